@@ -1,0 +1,95 @@
+// Tones, timed pauses, the UTC clock and the program run frame.
+#include <ctime>
+
+#include "console.h"
+
+namespace con {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+std::tm utc(Console& c) {
+  std::time_t t = static_cast<std::time_t>(c.backend.now());
+  std::tm parts{};
+  gmtime_r(&t, &parts);
+  return parts;
+}
+
+std::string two_digits(int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+
+}  // namespace
+
+Console::~Console() = default;
+
+void end_program(int status) { throw ProgramEnded{status}; }
+
+int run_program(Console& c, const std::function<int(Console&)>& program) {
+  int status = 0;
+  try {
+    status = program(c);
+  } catch (const ProgramEnded& ended) {
+    status = ended.status;
+  }
+  if (!c.printer_line.empty()) {
+    c.backend.printer_write(c.printer_line);
+    c.printer_line.clear();
+  }
+  c.backend.present(c.screen);
+  return status;
+}
+
+void tone(Console& c, int hz, int ticks) {
+  c.backend.present(c.screen);
+  c.backend.tone(hz, ticks);
+}
+
+void error_beep(Console& c) { tone(c, 600, 5); }
+void attention_tone(Console& c) { tone(c, 700, 4); }
+void editor_beep(Console& c) { tone(c, 600, 6); }
+
+void alarm_tones(Console& c) {
+  tone(c, 600, 10);
+  tone(c, 700, 10);
+  tone(c, 800, 12);
+}
+
+void short_beep(Console& c) {
+  c.backend.present(c.screen);
+  c.backend.short_beep();
+}
+
+void pause(Console& c, double seconds, bool key_ends) {
+  const double start = seconds_since_midnight(c);
+  c.backend.present(c.screen);
+  for (;;) {
+    double now = seconds_since_midnight(c);
+    if (now < start) now += kSecondsPerDay;  // the clock passed midnight
+    double left = seconds - (now - start);
+    if (left <= 0) return;
+    if (key_ends) {
+      if (!c.backend.read_key(left).empty()) return;
+    } else {
+      c.backend.sleep(left);
+    }
+  }
+}
+
+std::string date_text(Console& c) {
+  std::tm t = utc(c);
+  return two_digits(t.tm_mon + 1) + "-" + two_digits(t.tm_mday) + "-" + std::to_string(t.tm_year + 1900);
+}
+
+std::string time_text(Console& c) {
+  std::tm t = utc(c);
+  return two_digits(t.tm_hour) + ":" + two_digits(t.tm_min) + ":" + two_digits(t.tm_sec);
+}
+
+double seconds_since_midnight(Console& c) {
+  double now = c.backend.now();
+  std::time_t whole = static_cast<std::time_t>(now);
+  return static_cast<double>(whole % 86400) + (now - static_cast<double>(whole));
+}
+
+int clock_year(Console& c) { return utc(c).tm_year + 1900; }
+
+}  // namespace con

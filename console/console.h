@@ -1,0 +1,159 @@
+// The console layer every program of the suite talks through: the 80 x 25
+// colour text screen model, the print items shared by screen and printer,
+// keyboard input, tones, timed pauses and the UTC clock.
+// Program code only ever writes the screen model; a Backend presents it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace con {
+
+constexpr int kRows = 25;
+constexpr int kCols = 80;
+
+// Colour numbers as the programs use them: foreground 0-15, plus 16 to blink.
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kWhite = 7, kYellow = 14,
+              kBrightWhite = 15, kBlink = 16;
+
+struct Cell {
+  unsigned char ch = ' ';  // a code page 437 byte
+  unsigned char fg = kBrightWhite;
+  unsigned char bg = kBlue;
+  bool operator==(const Cell&) const = default;
+};
+
+struct Screen {
+  std::array<Cell, kRows * kCols> cells{};
+  int row = 1;  // cursor, counted from 1
+  int col = 1;  // may stand at kCols + 1 until the next character wraps
+  int fg = kBrightWhite;
+  int bg = kBlue;
+  bool cursor_visible = false;  // shown while a line is being read
+
+  Cell& at(int r, int c) { return cells[(r - 1) * kCols + (c - 1)]; }
+  const Cell& at(int r, int c) const { return cells[(r - 1) * kCols + (c - 1)]; }
+};
+
+// What a program needs from the machine. The terminal backend reaches a real
+// terminal; the scripted backend replays keys and a fake clock for tests.
+struct Backend {
+  virtual ~Backend() = default;
+  // Show the screen model (only what changed since the last call).
+  virtual void present(const Screen& screen) = 0;
+  // The next key, waiting at most `max_wait` seconds for one; "" when none.
+  // A key is one character, or character 0 and a second one for a key
+  // that produces no character (function and cursor keys).
+  virtual std::string read_key(double max_wait) = 0;
+  // Sleep without looking at the keyboard.
+  virtual void sleep(double seconds) = 0;
+  // Seconds since 1970-01-01 00:00 UTC.
+  virtual double now() = 0;
+  // Sound a tone and return when it is done; ticks are 1/18.2 s.
+  virtual void tone(int hz, int ticks) = 0;
+  // The system's ordinary short beep.
+  virtual void short_beep() = 0;
+  // Bytes for the line printer, exactly as a printer would get them.
+  virtual void printer_write(std::string_view bytes) = 0;
+};
+
+// The whole console state of one program run.
+struct Console {
+  explicit Console(Backend& b) : backend(b) {}
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  Backend& backend;
+  Screen screen;
+  int printer_col = 1;
+  std::string printer_line;  // bytes of the printer line not yet ended
+};
+
+// Thrown by end_program and caught by run_program: the program ends here.
+struct ProgramEnded {
+  int status = 0;
+};
+[[noreturn]] void end_program(int status = 0);
+// Runs a program's main flow; returns its exit status. Sends any printer
+// bytes still pending and presents the last screen.
+int run_program(Console& c, const std::function<int(Console&)>& program);
+
+// ---- print items (screen) ----
+// How a print item ends: the cursor stays after it, the line ends, or the
+// cursor moves to the next 14-column print zone.
+enum class End { kStay, kLine, kZone };
+
+void clear_screen(Console& c);
+void colour(Console& c, int fg, int bg);
+void locate(Console& c, int row, int col);
+void locate(Console& c, int row);  // keeps the column
+void print(Console& c, std::string_view text, End end = End::kStay);
+void print_number(Console& c, double value, End end = End::kStay);  // numeric text and a blank
+void new_line(Console& c);                                            // an empty print statement
+void tab(Console& c, int col);
+// A frame from (top, left) to (bottom, right), corners included.
+void draw_box(Console& c, int top, int left, int bottom, int right);
+// Text of a screen row (80 characters, code page 437 bytes).
+std::string row_text(const Screen& s, int row);
+
+// ---- print items (printer) ----
+void lprint(Console& c, std::string_view text, End end = End::kStay);
+void lprint_number(Console& c, double value, End end = End::kStay);
+void lnew_line(Console& c);
+void ltab(Console& c, int col);
+// Form feed and a line end, as the programs send between sheets.
+void form_feed(Console& c);
+
+// ---- numeric text forms and texts ----
+std::string numeric_text(double value);  // " 144", "-3"
+double numeric_value(std::string_view text);
+std::string thousands(double value);  // "###,###": "  1,234"
+std::string upper_case(std::string_view text);
+std::string spaces(int n);
+std::string repeat(char ch, int n);
+
+// ---- keyboard ----
+// Presents the screen and returns the waiting key or "" . Waits at most
+// until the clock's next whole second, so an idle poll loop sleeps and its
+// running clock and alarm check still see every second.
+std::string poll_key(Console& c);
+std::string wait_key(Console& c);
+// Numeric value of one key, as single-key menus take it.
+int key_value(std::string_view key);
+// Prints the prompt, reads with echo until Enter, Backspace removes the last
+// character; ends the line and returns the text as typed.
+std::string read_line(Console& c, std::string_view prompt);
+// The variant that prints "? " after the prompt.
+std::string read_line_q(Console& c, std::string_view prompt);
+// Single-key menu: waits for a key whose value is in [low, high] and, when
+// given, accepted by `offered`; other keys are ignored.
+int menu_choice(Console& c, int low, int high, const std::function<bool(int)>& offered = {});
+// "Y or [ Enter ]", single-key form: yes when the key is y or Y.
+bool yes_key(Console& c);
+// "Y or [ Enter ]", line form: yes when the line is exactly y or Y.
+bool yes_line(Console& c, std::string_view prompt);
+// Length-checked field: asks again with the same prompt until `fits`.
+std::string read_checked(Console& c, std::string_view prompt,
+                         const std::function<bool(const std::string&)>& fits);
+
+// ---- tones and pauses ----
+void tone(Console& c, int hz, int ticks);
+void error_beep(Console& c);      // 600 Hz, 5 ticks
+void attention_tone(Console& c);  // 700 Hz, 4 ticks
+void editor_beep(Console& c);     // 600 Hz, 6 ticks
+void alarm_tones(Console& c);     // 600, 700, 800 Hz for 10, 10, 12 ticks
+void short_beep(Console& c);
+// Waits `seconds` of clock time (across midnight too); with `key_ends` a
+// waiting key ends it early and is consumed.
+void pause(Console& c, double seconds, bool key_ends);
+
+// ---- clock (UTC) ----
+std::string date_text(Console& c);  // mm-dd-yyyy
+std::string time_text(Console& c);  // hh:mm:ss
+double seconds_since_midnight(Console& c);
+int clock_year(Console& c);
+
+}  // namespace con

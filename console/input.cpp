@@ -1,0 +1,99 @@
+// Keyboard input: polling, line reading with echo, single-key menus, the
+// "Y or [ Enter ]" confirmations and length-checked fields.
+#include <cmath>
+
+#include "console.h"
+
+namespace con {
+namespace {
+
+constexpr size_t kMaxLine = 255;
+constexpr char kEnter = '\r';
+constexpr char kBackspace = '\b';
+
+// Seconds until just past the clock's next whole second.
+double until_next_second(Console& c) {
+  double now = c.backend.now();
+  return std::floor(now) + 1.0 - now + 0.002;
+}
+
+void erase_last_echo(Screen& s) {
+  if (s.col > 1) {
+    --s.col;
+  } else if (s.row > 1) {
+    --s.row;
+    s.col = kCols;
+  }
+  s.at(s.row, s.col) = Cell{' ', static_cast<unsigned char>(s.fg), static_cast<unsigned char>(s.bg)};
+}
+
+}  // namespace
+
+std::string poll_key(Console& c) {
+  c.backend.present(c.screen);
+  return c.backend.read_key(until_next_second(c));
+}
+
+std::string wait_key(Console& c) {
+  for (;;) {
+    std::string key = poll_key(c);
+    if (!key.empty()) return key;
+  }
+}
+
+int key_value(std::string_view key) {
+  if (key.size() != 1) return 0;
+  return static_cast<int>(numeric_value(key));
+}
+
+std::string read_line(Console& c, std::string_view prompt) {
+  print(c, prompt);
+  std::string text;
+  c.screen.cursor_visible = true;
+  for (;;) {
+    std::string key = wait_key(c);
+    if (key.size() != 1) continue;  // keys that produce no character
+    char ch = key[0];
+    if (ch == kEnter) break;
+    if (ch == kBackspace) {
+      if (!text.empty()) {
+        text.pop_back();
+        erase_last_echo(c.screen);
+      }
+      continue;
+    }
+    if (static_cast<unsigned char>(ch) < 32 || text.size() >= kMaxLine) continue;
+    text += ch;
+    print(c, key);
+  }
+  c.screen.cursor_visible = false;
+  new_line(c);
+  return text;
+}
+
+std::string read_line_q(Console& c, std::string_view prompt) {
+  return read_line(c, std::string(prompt) + "? ");
+}
+
+int menu_choice(Console& c, int low, int high, const std::function<bool(int)>& offered) {
+  for (;;) {
+    std::string key = wait_key(c);
+    if (key.size() != 1) continue;
+    int value = key_value(key);
+    if (value >= low && value <= high && (!offered || offered(value))) return value;
+  }
+}
+
+bool yes_key(Console& c) { return upper_case(wait_key(c)) == "Y"; }
+
+bool yes_line(Console& c, std::string_view prompt) { return upper_case(read_line(c, prompt)) == "Y"; }
+
+std::string read_checked(Console& c, std::string_view prompt,
+                         const std::function<bool(const std::string&)>& fits) {
+  for (;;) {
+    std::string text = read_line(c, prompt);
+    if (fits(text)) return text;
+  }
+}
+
+}  // namespace con

@@ -1,0 +1,166 @@
+// Reading and writing the quoted-line record files, and the file jobs the
+// programs do in-process (listing, exact copy, synced append, rewrite).
+#include "records.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "console.h"
+
+namespace con {
+namespace {
+
+bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
+bool is_line_end(char ch) { return ch == '\r' || ch == '\n'; }
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string directory_of(const std::string& path) {
+  std::filesystem::path dir = std::filesystem::path(path).parent_path();
+  return dir.empty() ? "." : dir.string();
+}
+
+void sync_directory(const std::string& path) {
+  int fd = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> parse_items(std::string_view bytes) {
+  std::vector<std::string> items;
+  size_t i = 0;
+  const size_t n = bytes.size();
+  for (;;) {
+    while (i < n && (is_blank(bytes[i]) || is_line_end(bytes[i]))) ++i;
+    if (i >= n) break;
+    std::string item;
+    if (bytes[i] == '"') {
+      ++i;
+      while (i < n && bytes[i] != '"' && !is_line_end(bytes[i])) item += bytes[i++];
+      while (i < n && bytes[i] != ',' && !is_line_end(bytes[i])) ++i;
+    } else {
+      while (i < n && bytes[i] != ',' && !is_line_end(bytes[i])) item += bytes[i++];
+    }
+    if (i < n && bytes[i] == ',') ++i;
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::string encode_fields(const std::vector<std::string>& fields) {
+  std::string out;
+  for (const std::string& field : fields) out += "\"" + field + "\"\r\n";
+  return out;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    data.append(buf, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return data;
+}
+
+std::optional<std::vector<std::string>> read_items(const std::string& path) {
+  if (!file_exists(path)) return std::vector<std::string>{};
+  std::optional<std::string> data = read_file(path);
+  if (!data) return std::nullopt;
+  return parse_items(*data);
+}
+
+long long file_size(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
+bool file_exists(const std::string& path) { return file_size(path) >= 0; }
+
+bool touch_file(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool append_synced(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return false;
+  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+bool append_fields(const std::string& path, const std::vector<std::string>& fields) {
+  return append_synced(path, encode_fields(fields));
+}
+
+bool rewrite_file(const std::string& path, std::string_view bytes) {
+  std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  sync_directory(path);
+  return true;
+}
+
+bool rewrite_fields(const std::string& path, const std::vector<std::string>& fields) {
+  return rewrite_file(path, encode_fields(fields));
+}
+
+bool copy_file_exact(const std::string& from, const std::string& to) {
+  std::optional<std::string> data = read_file(from);
+  return data && rewrite_file(to, *data);
+}
+
+std::vector<std::string> files_with_extension(std::string_view ext) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::string name = entry.path().filename().string();
+    if (name.size() > ext.size() && upper_case(name.substr(name.size() - ext.size())) == upper_case(ext)) {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace con

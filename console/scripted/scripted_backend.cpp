@@ -1,0 +1,101 @@
+// The scripted backend for tests.
+#include "scripted/scripted_backend.h"
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace con {
+namespace {
+
+constexpr double kTickSeconds = 1.0 / 18.2;
+// A program that polls this often without the script moving is stuck.
+constexpr long kStuckPolls = 10'000'000;
+
+}  // namespace
+
+Script& Script::type(std::string_view text) {
+  for (char ch : text) key(std::string(1, ch));
+  return *this;
+}
+
+Script& Script::key(std::string key) {
+  steps_.push_back({ScriptStep::Kind::kKey, std::move(key), 0});
+  return *this;
+}
+
+Script& Script::idle(double seconds) {
+  steps_.push_back({ScriptStep::Kind::kIdle, "", seconds});
+  return *this;
+}
+
+Script& Script::until(double epoch_seconds) {
+  steps_.push_back({ScriptStep::Kind::kUntil, "", epoch_seconds});
+  return *this;
+}
+
+Script& Script::until_time(int hour, int minute, int second) {
+  steps_.push_back({ScriptStep::Kind::kUntil, "", -(hour * 3600.0 + minute * 60.0 + second) - 1});
+  return *this;
+}
+
+double utc_epoch(int year, int month, int day, int hour, int minute, double second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = 0;
+  return static_cast<double>(timegm(&t)) + second;
+}
+
+ScriptedBackend::ScriptedBackend(Script script, double clock_start)
+    : steps_(script.steps()), clock_(clock_start) {}
+
+void ScriptedBackend::present(const Screen&) { ++presents_; }
+
+std::string ScriptedBackend::read_key(double max_wait) {
+  const double wait = std::max(max_wait, 0.001);
+  while (next_ < steps_.size()) {
+    ScriptStep& step = steps_[next_];
+    if (step.kind == ScriptStep::Kind::kKey) {
+      ++next_;
+      empty_polls_ = 0;
+      return step.key;
+    }
+    if (step.kind == ScriptStep::Kind::kUntil && step.seconds < 0) {
+      // A time of day: the first such moment at or after the clock now.
+      double day_start = clock_ - static_cast<double>(static_cast<long long>(clock_) % 86400);
+      double target = day_start + (-step.seconds - 1);
+      step.seconds = target;
+    }
+    double left = step.kind == ScriptStep::Kind::kIdle
+                      ? (idle_left_ < 0 ? step.seconds : idle_left_)
+                      : step.seconds - clock_;
+    if (left <= 0) {
+      ++next_;
+      idle_left_ = -1;
+      continue;
+    }
+    double step_by = std::min(wait, left);
+    clock_ += step_by;
+    if (step.kind == ScriptStep::Kind::kIdle) idle_left_ = left - step_by;
+    if (++empty_polls_ > kStuckPolls) throw std::runtime_error("program polls without waiting");
+    return "";
+  }
+  throw ScriptEnded{};
+}
+
+void ScriptedBackend::sleep(double seconds) { clock_ += std::max(seconds, 0.0); }
+
+void ScriptedBackend::tone(int hz, int ticks) {
+  tones_.push_back({hz, ticks});
+  clock_ += ticks * kTickSeconds;
+}
+
+void ScriptedBackend::short_beep() { tones_.push_back({0, 0}); }
+
+void ScriptedBackend::printer_write(std::string_view bytes) { printed_.append(bytes); }
+
+}  // namespace con

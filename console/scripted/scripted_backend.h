@@ -1,0 +1,76 @@
+// The scripted backend: a whole program run in a test. Keys come from a
+// script, the clock is fake and moves only when the program waits, tones
+// and printer bytes are recorded. When the script runs out the run stops.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console.h"
+
+namespace con {
+
+// Thrown when the program asks for a key after the script has run out.
+struct ScriptEnded {};
+
+struct ScriptStep {
+  enum class Kind { kKey, kIdle, kUntil } kind = Kind::kKey;
+  std::string key;     // kKey
+  double seconds = 0;  // kIdle: how long; kUntil: clock time (epoch seconds)
+};
+
+// A key script: type("q1aw").enter().idle(3).key(kF1)...
+class Script {
+ public:
+  Script& type(std::string_view text);  // one key a character
+  Script& enter() { return key("\r"); }
+  Script& line(std::string_view text) { return type(text).enter(); }
+  Script& backspace() { return key("\b"); }
+  Script& key(std::string key);  // one key as poll_key returns it
+  Script& idle(double seconds);  // no key for this long
+  Script& until(double epoch_seconds);  // no key until the clock reads this
+  Script& until_time(int hour, int minute, int second);  // same day as the clock then
+  const std::vector<ScriptStep>& steps() const { return steps_; }
+
+ private:
+  std::vector<ScriptStep> steps_;
+};
+
+struct ToneRecord {
+  int hz;
+  int ticks;  // 0 for the short beep
+  bool operator==(const ToneRecord&) const = default;
+};
+
+// Epoch seconds of a UTC date and time, for setting the fake clock.
+double utc_epoch(int year, int month, int day, int hour, int minute, double second);
+
+class ScriptedBackend : public Backend {
+ public:
+  ScriptedBackend(Script script, double clock_start);
+
+  void present(const Screen& screen) override;
+  std::string read_key(double max_wait) override;
+  void sleep(double seconds) override;
+  double now() override { return clock_; }
+  void tone(int hz, int ticks) override;
+  void short_beep() override;
+  void printer_write(std::string_view bytes) override;
+
+  const std::vector<ToneRecord>& tones() const { return tones_; }
+  const std::string& printed() const { return printed_; }
+  int presents() const { return presents_; }
+  bool script_done() const { return next_ >= steps_.size(); }
+
+ private:
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+  double clock_;
+  double idle_left_ = -1;  // time left of the idle step in progress
+  long empty_polls_ = 0;
+  std::vector<ToneRecord> tones_;
+  std::string printed_;
+  int presents_ = 0;
+};
+
+}  // namespace con

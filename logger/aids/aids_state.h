@@ -1,0 +1,23 @@
+// The operator aids' state: alarm slots, the screen note, the beam box and
+// the grid blocks chosen for the grids-to-work list.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+struct AidsState {
+  std::array<std::string, 11> alarm_slots{};  // slots 1 to 10, "hh:mm:00" or empty
+  int alarm_position = 1;
+  bool alarm_sounded = false;
+  std::string note;
+  int beam_box_state = 0;  // 0 none, 1 to be drawn, 2 on the screen
+  std::string beam_call;
+  std::string beam_heading;
+  std::vector<std::string> grid_blocks;
+  bool grid_blocks_asked = false;
+};
+
+}  // namespace kestrel

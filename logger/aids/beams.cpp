@@ -1,0 +1,10 @@
+// Beam headings and the note (to be built).
+#include "aids/beams.h"
+
+namespace kestrel {
+
+void read_beam_table(Run&) {}
+void beam_lookup(Run&, const std::string&) {}
+void enter_note(Run&) {}
+
+}  // namespace kestrel

@@ -1,0 +1,37 @@
+// The logger's tables for the whole run: the Band table, the letter list,
+// the QSO table with its header record, the next-record index and the
+// per-band counters.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kestrel {
+
+constexpr int kBandCount = 11;        // band index 1 to 11
+constexpr int kQsoRecordCount = 1111;  // records 0 to 1110; record 1 is the header
+constexpr int kLastRecord = kQsoRecordCount - 1;
+constexpr int kHeaderRecord = 1;
+constexpr int kFirstQsoRecord = 2;
+
+// One record of the QSO table: three texts. For the header record they are
+// the contest title, the start date and the contest code.
+struct QsoRecord {
+  std::string band;       // field 0: band text, "144"
+  std::string grid_time;  // field 1: grid, hhmm, then " " or the new-grid marker
+  std::string call;       // field 2: call sign
+};
+
+// Index 0 of every per-band array is unused.
+using PerBand = std::array<int, kBandCount + 1>;
+
+struct LogTables {
+  std::array<double, kBandCount + 1> band_mhz{0, 50, 144, 222, 432, 903, 1296, 2304, 3456, 5760, 10368, 24000};
+  std::array<QsoRecord, kQsoRecordCount> records{};
+  int next_record = 1;  // the record the next QSO will occupy
+  PerBand qso_count{};
+  PerBand grid_count{};
+  PerBand band_in_use{};
+};
+
+}  // namespace kestrel

@@ -1,0 +1,18 @@
+// The station data of NAME.DAT as the logger holds them for the run.
+#pragma once
+
+#include <string>
+
+namespace kestrel {
+
+struct StationData {
+  std::string call;     // item 1
+  std::string name;     // item 2: name, call sign line
+  std::string address;  // item 3
+  std::string city;     // item 4: city, state and zip
+  std::string grid;     // item 5
+  std::string club;     // item 6
+  std::string section;  // item 7: ARRL section
+};
+
+}  // namespace kestrel

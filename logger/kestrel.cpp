@@ -1,0 +1,18 @@
+// The logger's three stages in their fixed order; the print menu ends the run.
+#include "kestrel.h"
+
+#include <memory>
+
+#include "logging/logging.h"
+#include "run.h"
+#include "startup/startup.h"
+
+namespace kestrel {
+
+int kestrel_main(con::Console& c) {
+  auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
+  run_startup(*run);
+  run_logging(*run);
+}
+
+}  // namespace kestrel

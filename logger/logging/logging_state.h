@@ -1,0 +1,25 @@
+// The logging screen's state between entries.
+#pragma once
+
+#include <string>
+
+namespace kestrel {
+
+struct LoggingState {
+  std::string band;        // current band text
+  int band_index = 0;      // current band index
+  std::string band_filler; // blanks that bring the band text to six characters
+  std::string previous_band;
+  bool band_set = false;
+  bool band_change = false;
+  int entry_counter = 0;  // 0 while the command panel is on the screen
+  int top_offset = 7;
+  std::string entry;      // the entry text typed so far
+  bool typing = false;
+  bool marker_redraw = false;
+  bool duplicate = false;
+  bool new_grid = false;
+  std::string last_typed_call;  // for the command L
+};
+
+}  // namespace kestrel

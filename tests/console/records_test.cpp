@@ -1,0 +1,73 @@
+// The quoted-line record file: items of hand-edited lines, the exact bytes
+// written, synced appends and atomic rewrites, the exact copy.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "harness/program_run.h"
+#include "records.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+TEST(RecordItems, ReadsWrittenAndHandEditedLines) {
+  struct Case {
+    const char* bytes;
+    Items items;
+  } cases[] = {
+      {"\"144\"\r\n\"FN201832  1 - 144\"\r\n\"Q1AW\"\r\n", {"144", "FN201832  1 - 144", "Q1AW"}},
+      {"\"a, b\"\r\n", {"a, b"}},                       // commas inside quotes belong to the text
+      {"Q1AW,270\r\n", {"Q1AW", "270"}},                // unquoted, comma-separated
+      {"   Q1AW  \r\n", {"Q1AW  "}},                    // leading blanks dropped
+      {"\"Q1AW\" junk,\"270\"\n", {"Q1AW", "270"}},     // rest of a quoted item's line skipped
+      {"\"Q1AW\r\n\"270\"\r\n", {"Q1AW", "270"}},       // missing closing quote ends at the line end
+      {"\r\n\r\n\"x\"\r\n\r\n", {"x"}},                 // blank lines hold no item
+      {"\"\"\r\n\"\"\r\n", {"", ""}},                   // empty fields
+      {"a,,b", {"a", "", "b"}},
+      {"", {}},
+      {"\"", {""}},
+  };
+  for (const Case& k : cases) EXPECT_EQ(con::parse_items(k.bytes), k.items) << k.bytes;
+}
+
+TEST(RecordFile, WritesFieldsBetweenQuotesWithCrLfAndReadsThemBack) {
+  harness::TempDir dir;
+  std::string path = dir.path() + "/T.DAT";
+  ASSERT_TRUE(con::append_fields(path, {"QA1AB", "270"}));
+  ASSERT_TRUE(con::append_fields(path, {"Q2XY", ""}));
+  EXPECT_EQ(dir.read("T.DAT"), "\"QA1AB\"\r\n\"270\"\r\n\"Q2XY\"\r\n\"\"\r\n");
+  EXPECT_EQ(*con::read_items(path), (Items{"QA1AB", "270", "Q2XY", ""}));
+  ASSERT_TRUE(con::rewrite_fields(path, {"one"}));
+  EXPECT_EQ(dir.read("T.DAT"), "\"one\"\r\n");
+  EXPECT_FALSE(dir.exists("T.DAT.tmp"));
+  EXPECT_EQ(con::read_items(dir.path() + "/NONE.DAT")->size(), 0u);
+  EXPECT_EQ(con::file_size(dir.path() + "/NONE.DAT"), -1);
+}
+
+TEST(RecordFile, FailedRewriteLeavesTheOldFile) {
+  harness::TempDir dir;
+  std::string path = dir.path() + "/T.DAT";
+  ASSERT_TRUE(con::append_fields(path, {"old"}));
+  // The temporary file cannot be made (a directory stands in its place).
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_FALSE(con::rewrite_fields(path, {"new"}));
+  EXPECT_EQ(dir.read("T.DAT"), "\"old\"\r\n");
+}
+
+TEST(RecordFile, ExactCopyAndListingByExtension) {
+  harness::TempDir dir;
+  std::string bytes("\"x\"\r\n\x1a\xff no newline", 18);
+  dir.write("A.LOG", bytes);
+  dir.write("b.log", "");
+  dir.write("C.DAT", "");
+  ASSERT_TRUE(con::copy_file_exact(dir.path() + "/A.LOG", dir.path() + "/A.BAK"));
+  EXPECT_EQ(dir.read("A.BAK"), bytes);
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  EXPECT_EQ(con::files_with_extension(".LOG"), (Items{"A.LOG", "b.log"}));
+  std::filesystem::current_path(before);
+}
+
+}  // namespace
