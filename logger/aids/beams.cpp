@@ -3,7 +3,6 @@
 
 namespace kestrel {
 
-void read_beam_table(Run&) {}
 void beam_lookup(Run&, const std::string&) {}
 void enter_note(Run&) {}
 
