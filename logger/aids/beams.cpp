@@ -4,6 +4,7 @@
 namespace kestrel {
 
 void beam_lookup(Run&, const std::string&) {}
+void draw_beam_box(Run&) {}
 void enter_note(Run&) {}
 
 }  // namespace kestrel

@@ -7,6 +7,8 @@ namespace kestrel {
 
 // B<call> or `<call>: look the call up and set the beam box.
 void beam_lookup(Run& run, const std::string& call);
+// The beam box on rows 16 to 18, drawn by the loop top when it is pending.
+void draw_beam_box(Run& run);
 // N: enter a screen note.
 void enter_note(Run& run);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace kestrel {
 
@@ -33,5 +34,22 @@ struct LogTables {
   PerBand grid_count{};
   PerBand band_in_use{};
 };
+
+}  // namespace kestrel
+
+namespace kestrel {
+
+// The band index whose Band table value equals the numeric value of the
+// text, or 0 when there is none.
+int band_index_of(const LogTables& log, std::string_view band_text);
+// The band's usual text: its MHz value without blanks ("144").
+std::string band_text_of(const LogTables& log, int band_index);
+inline int qso_total(const LogTables& log) { return log.next_record - kFirstQsoRecord; }
+
+// Parts of the grid-and-time field.
+std::string grid_of(const QsoRecord& qso);   // characters 1 to 4
+std::string time_of(const QsoRecord& qso);   // characters 5 to 8
+bool has_new_grid_marker(const QsoRecord& qso);  // the field does not end in a blank
+int new_grid_number(const QsoRecord& qso);   // numeric value of characters 9 and 10
 
 }  // namespace kestrel

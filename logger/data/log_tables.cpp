@@ -1,0 +1,34 @@
+// Lookups on the Band table and the parts of a QSO record.
+#include "data/log_tables.h"
+
+#include "console.h"
+
+namespace kestrel {
+
+int band_index_of(const LogTables& log, std::string_view band_text) {
+  double value = con::numeric_value(band_text);
+  for (int b = 1; b <= kBandCount; ++b) {
+    if (log.band_mhz[b] == value) return b;
+  }
+  return 0;
+}
+
+std::string band_text_of(const LogTables& log, int band_index) {
+  return con::numeric_text(log.band_mhz[band_index]).substr(1);
+}
+
+std::string grid_of(const QsoRecord& qso) { return qso.grid_time.substr(0, 4); }
+
+std::string time_of(const QsoRecord& qso) {
+  return qso.grid_time.size() > 4 ? qso.grid_time.substr(4, 4) : std::string();
+}
+
+bool has_new_grid_marker(const QsoRecord& qso) {
+  return !qso.grid_time.empty() && qso.grid_time.back() != ' ';
+}
+
+int new_grid_number(const QsoRecord& qso) {
+  return qso.grid_time.size() > 8 ? static_cast<int>(con::numeric_value(qso.grid_time.substr(8, 2))) : 0;
+}
+
+}  // namespace kestrel
