@@ -38,6 +38,11 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const { return fs::exists(fs::path(path_) / name); }
 
+std::string ProgramRun::line(int r) const {
+  std::string text = row(r);
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
+
 std::string ProgramRun::text_at(int r, int c, int length) const { return row(r).substr(c - 1, length); }
 
 std::string ProgramRun::screen_dump() const {

@@ -41,6 +41,8 @@ struct ProgramRun {
 
   const con::Screen& screen() const { return console->screen; }
   std::string row(int r) const { return con::row_text(console->screen, r); }
+  // Row text without its trailing blanks.
+  std::string line(int r) const;
   // Text of `length` cells from (r, c).
   std::string text_at(int r, int c, int length) const;
   const con::Cell& cell(int r, int c) const { return console->screen.at(r, c); }

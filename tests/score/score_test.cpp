@@ -89,11 +89,11 @@ TEST(Score, SummaryScreenShowsBandsInUseTotalsAndScore) {
     kestrel::show_summary(run);
   });
   const harness::ProgramRun& p = shown.program;
-  EXPECT_EQ(p.row(2).substr(0, 63), "Band          QSOs          QSO Pts.      Grids         Points ");
-  EXPECT_EQ(p.row(3), std::string(62, '-') + std::string(18, ' '));
-  EXPECT_EQ(p.row(4).substr(0, 61), " 222           5             10            2             20   ");
-  EXPECT_EQ(p.row(5).substr(0, 61), " 432           5             10            2             20   ");
-  EXPECT_EQ(p.row(7).substr(0, 61), " Totals        10            20            4             80   ");
+  EXPECT_EQ(p.line(2), "Band          QSOs          QSO Pts.      Grids         Points");
+  EXPECT_EQ(p.line(3), std::string(62, '-'));
+  EXPECT_EQ(p.line(4), " 222           5             10            2             20");
+  EXPECT_EQ(p.line(5), " 432           5             10            2             20");
+  EXPECT_EQ(p.line(7), " Totals        10            20            4             80");
   EXPECT_EQ(p.row(9).substr(19, 15), "Score =      80");
   EXPECT_EQ(p.text_at(11, 15, 25), " Hit any key to continue ");
   EXPECT_EQ(p.cell(11, 15).fg, 0);
@@ -106,7 +106,7 @@ TEST(Score, SummaryOfALogWithoutQsosShowsZeros) {
     run.log.band_in_use[2] = 1;
     kestrel::show_summary(run);
   });
-  EXPECT_EQ(r.program.row(4).substr(0, 59), " 144           0             0             0             0  ");
+  EXPECT_EQ(r.program.line(4), " 144           0             0             0             0");
   EXPECT_EQ(r.program.row(8).substr(19, 15), "Score =       0");
 }
 
