@@ -24,8 +24,7 @@ constexpr int kPointTable[12][kBandCount + 1] = {
 // runs, as the logger always has, and reads it back before returning.
 constexpr int kBeamReleaseRecord = 700;
 
-void count_band(Run& run, int b) {
-  LogTables& log = run.log;
+void count_band(LogTables& log, int b) {
   const double band_value = con::numeric_value(con::numeric_text(log.band_mhz[b]));
   for (int r = kFirstQsoRecord; r < log.next_record && r <= kLastRecord; ++r) {
     const QsoRecord& q = log.records[r];
@@ -60,9 +59,9 @@ void set_point_table(Run& run, const std::string& contest_code) {
   }
 }
 
-void compute_score(Run& run) {
-  ScoreState& s = run.score;
-  const LogTables& log = run.log;
+void compute_score(Run& run) { compute_score(run.log, run.score); }
+
+void compute_score(const LogTables& log, ScoreState& s) {
   s.total_qsos = s.total_qso_points = s.total_grids = 0;
   for (int b = 1; b <= kBandCount; ++b) {
     s.qso_points[b] = log.qso_count[b] * s.points_per_qso[b];
@@ -81,13 +80,17 @@ void recount_totals(Run& run) {
     con::new_line(c);
     con::tab(c, 24);
     con::print(c, "Counting QSOs and Grids.....", End::kLine);
-    run.log.qso_count.fill(0);
-    run.log.grid_count.fill(0);
-    for (int b = 1; b <= kBandCount; ++b) {
-      if (run.log.band_in_use[b] == 1) count_band(run, b);
-    }
+    count_qsos_and_grids(run.log);
     con::clear_screen(c);
   });
+}
+
+void count_qsos_and_grids(LogTables& log) {
+  log.qso_count.fill(0);
+  log.grid_count.fill(0);
+  for (int b = 1; b <= kBandCount; ++b) {
+    if (log.band_in_use[b] == 1) count_band(log, b);
+  }
 }
 
 void show_summary(Run& run) {

@@ -8,6 +8,11 @@ namespace kestrel {
 
 void set_point_table(Run& run, const std::string& contest_code);
 void compute_score(Run& run);
+// The same computation on plain tables, for tools that hold no Run.
+void compute_score(const LogTables& log, ScoreState& score);
+// Rebuilds the QSO and grid counts of every band in use from the QSO table,
+// quietly; recount_totals does this with its screen message.
+void count_qsos_and_grids(LogTables& log);
 // Rebuilds the per-band QSO and grid counts from the QSO table (after log
 // changes), showing "Counting QSOs and Grids.....".
 void recount_totals(Run& run);
