@@ -52,10 +52,18 @@ void with_beam_table_released(Run& run, const std::function<void()>& body) {
 
 }  // namespace
 
-void set_point_table(Run& run, const std::string& contest_code) {
+PerBand point_table_for(const std::string& contest_code) {
+  PerBand points{};
   for (int code = 1; code <= 11; ++code) {
     if (contest_code != std::to_string(code)) continue;
-    for (int b = 1; b <= kBandCount; ++b) run.score.points_per_qso[b] = kPointTable[code][b];
+    for (int b = 1; b <= kBandCount; ++b) points[b] = kPointTable[code][b];
+  }
+  return points;
+}
+
+void set_point_table(Run& run, const std::string& contest_code) {
+  for (int code = 1; code <= 11; ++code) {
+    if (contest_code == std::to_string(code)) run.score.points_per_qso = point_table_for(contest_code);
   }
 }
 

@@ -7,6 +7,8 @@
 namespace kestrel {
 
 void set_point_table(Run& run, const std::string& contest_code);
+// Points per QSO on each band for a contest code; all 0 for an unknown code.
+PerBand point_table_for(const std::string& contest_code);
 void compute_score(Run& run);
 // The same computation on plain tables, for tools that hold no Run.
 void compute_score(const LogTables& log, ScoreState& score);
