@@ -1,0 +1,43 @@
+// kestrel-export's run: options, the LOG file, the output written whole.
+#include "console.h"
+#include "records.h"
+#include "submission.h"
+
+namespace submission {
+
+int export_main(const std::vector<std::string>& args, std::string& out, std::string& err) {
+  ParsedOptions parsed = parse_options(args);
+  if (parsed.options.help) {
+    out += usage_text();
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    err += "kestrel-export: " + parsed.error + "\n";
+    return 2;
+  }
+  const Options& options = parsed.options;
+  const std::string output = options.base_name + (options.adif ? ".ADI" : ".CBR");
+  if (con::file_exists(output) && !options.force) {
+    err += "kestrel-export: " + output + " already exists (use --force to replace it)\n";
+    return 1;
+  }
+  std::string error;
+  std::optional<ContestLog> log = read_contest_log(options.base_name, error);
+  if (!log) {
+    err += "kestrel-export: " + error + "\n";
+    return 1;
+  }
+  std::vector<std::string> warnings;
+  std::vector<SubmittedQso> qsos = submitted_qsos(*log, options, warnings);
+  for (const std::string& w : warnings) err += "kestrel-export: " + w + "\n";
+  const std::string text = options.adif ? adif_text(*log, options, qsos) : cabrillo_text(*log, options, qsos);
+  if (!con::rewrite_file(output, text)) {
+    err += "kestrel-export: " + output + " could not be written\n";
+    return 1;
+  }
+  out += output + ": " + std::to_string(qsos.size()) + " QSOs, claimed score " +
+         std::to_string(log->claimed_score) + "\n";
+  return 0;
+}
+
+}  // namespace submission

@@ -1,0 +1,103 @@
+// The Cabrillo 3.0 and ADIF 3.1 texts of a submission.
+#include <cstdio>
+
+#include "console.h"
+#include "submission.h"
+
+namespace submission {
+namespace {
+
+const char* kCreatedBy = "KESTREL-EXPORT 1.0";
+
+std::string sprint_band(const std::string& contest_code) {
+  static const char* kSprintBands[] = {"50", "144", "222", "432", "902", "1.2G", "2.3G"};
+  int code = static_cast<int>(con::numeric_value(contest_code));
+  return code >= 5 && code <= 11 && contest_code == std::to_string(code) ? kSprintBands[code - 5] : "";
+}
+
+std::string category_mode(const std::string& mode) {
+  if (mode == "PH") return "SSB";
+  if (mode == "DG") return "DIGI";
+  return mode;
+}
+
+std::string adif_mode(const std::string& mode) {
+  if (mode == "PH") return "SSB";
+  if (mode == "DG") return "FT8";
+  return mode;
+}
+
+std::string contest_of(const ContestLog& log, const Options& options) {
+  if (!options.contest.empty()) return options.contest;
+  return contest_name_of(log.log->records[kestrel::kHeaderRecord].call);
+}
+
+std::string adif_field(const char* name, const std::string& value) {
+  return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
+}
+
+}  // namespace
+
+std::string contest_name_of(const std::string& contest_code) {
+  static const char* kContests[] = {"ARRL-VHF-JAN", "ARRL-VHF-JUN", "ARRL-UHF-AUG", "ARRL-VHF-SEP"};
+  int code = static_cast<int>(con::numeric_value(contest_code));
+  if (code >= 1 && code <= 4 && contest_code == std::to_string(code)) return kContests[code - 1];
+  std::string band = sprint_band(contest_code);
+  return band.empty() ? "" : "SPRINT-" + band;
+}
+
+std::string cabrillo_text(const ContestLog& log, const Options& options,
+                          const std::vector<SubmittedQso>& qsos) {
+  const kestrel::StationData& s = log.station;
+  std::string band = options.category_band;
+  if (band.empty()) band = sprint_band(log.log->records[kestrel::kHeaderRecord].call);
+  if (band.empty()) band = "ALL";
+  std::string out = "START-OF-LOG: 3.0\r\n";
+  auto line = [&](const std::string& tag, const std::string& value) { out += tag + ": " + value + "\r\n"; };
+  line("CONTEST", contest_of(log, options));
+  line("CALLSIGN", s.call);
+  line("LOCATION", s.section);
+  line("GRID-LOCATOR", s.grid.substr(0, 6));
+  line("CATEGORY-OPERATOR", options.category_operator);
+  line("CATEGORY-BAND", band);
+  line("CATEGORY-MODE", category_mode(options.mode));
+  line("CATEGORY-POWER", options.category_power);
+  line("CATEGORY-STATION", options.category_station);
+  line("CATEGORY-TRANSMITTER", options.category_transmitter);
+  line("CLAIMED-SCORE", std::to_string(log.claimed_score));
+  if (!s.club.empty()) line("CLUB", s.club);
+  if (!s.name.empty()) line("NAME", s.name);
+  for (const std::string* a : {&s.address, &s.city}) {
+    if (!a->empty()) line("ADDRESS", *a);
+  }
+  line("CREATED-BY", kCreatedBy);
+  const std::string my_grid = s.grid.substr(0, 4);
+  for (const SubmittedQso& q : qsos) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "QSO: %5s %-2s %s %s %-13s %-6s %-13s %s\r\n", q.band_token.c_str(),
+                  options.mode.c_str(), q.date.c_str(), q.time.c_str(), s.call.c_str(), my_grid.c_str(),
+                  q.call.c_str(), q.grid.c_str());
+    out += buf;
+  }
+  out += "END-OF-LOG:\r\n";
+  return out;
+}
+
+std::string adif_text(const ContestLog& log, const Options& options,
+                      const std::vector<SubmittedQso>& qsos) {
+  const kestrel::StationData& s = log.station;
+  std::string out = "Contest log of " + s.call + ", made by " + kCreatedBy + "\r\n";
+  out += adif_field("ADIF_VER", "3.1.0") + adif_field("PROGRAMID", "KESTREL-EXPORT") + "<EOH>\r\n";
+  const std::string contest = contest_of(log, options);
+  for (const SubmittedQso& q : qsos) {
+    std::string date = q.date.substr(0, 4) + q.date.substr(5, 2) + q.date.substr(8, 2);
+    out += adif_field("CALL", q.call) + adif_field("QSO_DATE", date) + adif_field("TIME_ON", q.time) +
+           adif_field("BAND", q.adif_band) + adif_field("MODE", adif_mode(options.mode)) +
+           adif_field("GRIDSQUARE", q.grid) + adif_field("MY_GRIDSQUARE", s.grid.substr(0, 4)) +
+           adif_field("STATION_CALLSIGN", s.call) + (contest.empty() ? "" : adif_field("CONTEST_ID", contest)) +
+           "<EOR>\r\n";
+  }
+  return out;
+}
+
+}  // namespace submission

@@ -1,0 +1,78 @@
+// The contest submission files made from a LOG file and NAME.DAT: a
+// Cabrillo 3.0 log for the contest sponsor and an ADIF 3.1 file for other
+// logging software.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/log_tables.h"
+#include "data/station_data.h"
+
+namespace submission {
+
+struct Options {
+  std::string base_name;
+  bool adif = false;
+  bool force = false;
+  bool day_change_by_band = false;
+  std::string contest;  // empty: from the contest code
+  std::string mode = "PH";
+  std::string category_operator = "SINGLE-OP";
+  std::string category_band;  // empty: ALL, or the Sprint's band
+  std::string category_power = "LOW";
+  std::string category_station = "FIXED";
+  std::string category_transmitter = "ONE";
+  bool help = false;
+};
+
+// The options of a command line (without the program name), or a one-line
+// error.
+struct ParsedOptions {
+  Options options;
+  std::string error;
+};
+ParsedOptions parse_options(const std::vector<std::string>& args);
+std::string usage_text();
+
+struct ContestLog {
+  std::unique_ptr<kestrel::LogTables> log = std::make_unique<kestrel::LogTables>();
+  kestrel::StationData station;
+  long long claimed_score = 0;
+};
+
+// Reads BASENAME.LOG and NAME.DAT of the current directory; on failure
+// nullopt and a one-line error.
+std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error);
+
+// One QSO as the submission files carry it.
+struct SubmittedQso {
+  std::string band_token;  // Cabrillo frequency: "144", "1.2G"
+  std::string adif_band;   // "2m"
+  std::string date;        // yyyy-mm-dd
+  std::string time;        // hhmm
+  std::string call;        // rovers as CALL/R
+  std::string grid;
+};
+
+// The QSOs in log order with their dates; `warnings` gets a line for a log
+// whose day rule looks wrong.
+std::vector<SubmittedQso> submitted_qsos(const ContestLog& log, const Options& options,
+                                         std::vector<std::string>& warnings);
+
+std::string band_token_of(double mhz);
+std::string adif_band_of(double mhz);
+// The contest name of a contest code, as the sponsor's checkers know it.
+std::string contest_name_of(const std::string& contest_code);
+
+std::string cabrillo_text(const ContestLog& log, const Options& options,
+                          const std::vector<SubmittedQso>& qsos);
+std::string adif_text(const ContestLog& log, const Options& options,
+                      const std::vector<SubmittedQso>& qsos);
+
+// The whole program: returns the exit status; messages go to `out`/`err`.
+int export_main(const std::vector<std::string>& args, std::string& out, std::string& err);
+
+}  // namespace submission
