@@ -27,7 +27,11 @@ TempDir::~TempDir() {
 }
 
 void TempDir::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(fs::path(path_) / name, std::ios::binary);
+  write_at((fs::path(path_) / name).string(), bytes);
+}
+
+void TempDir::write_at(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
 

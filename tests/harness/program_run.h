@@ -24,6 +24,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   void write(const std::string& name, const std::string& bytes) const;
+  // Writes a file at a path of the caller's choosing.
+  static void write_at(const std::string& path, const std::string& bytes);
   // Contents of a file, or "<missing>" when there is none.
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;

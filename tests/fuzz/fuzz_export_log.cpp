@@ -1,0 +1,18 @@
+// Fuzzes the submission export's LOG reader and both output formats.
+#include <cstdint>
+
+#include "fuzz_input.h"
+#include "submission.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::write_input("F.LOG", data, size);
+  std::string error;
+  std::optional<submission::ContestLog> log = submission::read_contest_log("F", error);
+  if (!log) return 0;
+  submission::Options options;
+  std::vector<std::string> warnings;
+  auto qsos = submission::submitted_qsos(*log, options, warnings);
+  submission::cabrillo_text(*log, options, qsos);
+  submission::adif_text(*log, options, qsos);
+  return 0;
+}
