@@ -10,6 +10,8 @@ struct PrintoutState {
   bool from_menu = false;  // menu-printout flag
   bool no_page_numbers = false;
   bool several_days_warning = false;
+  int total_pages = 0;     // page count shown by the entry-order printout from the menu
+  bool club_sheet_printed = false;  // the club sheet comes with the first summary sheet only
 };
 
 }  // namespace kestrel

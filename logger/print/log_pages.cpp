@@ -1,0 +1,71 @@
+// Page headers, page line texts and page counts of the log sheets.
+#include "print/log_pages.h"
+
+#include <algorithm>
+
+#include "print/log_sheets.h"
+#include "print/paper.h"
+
+namespace kestrel {
+namespace {
+
+using con::End;
+
+std::string printed_number(int n) { return con::numeric_text(n) + " "; }
+
+}  // namespace
+
+std::string entry_order_page_line(int page, int total_pages) {
+  return "LOG  Page" + printed_number(page) + "of" + printed_number(total_pages) + "Pages";
+}
+
+std::string page_line_without_total(int page) { return "LOG  Page" + printed_number(page) + "of     Pages"; }
+
+std::string by_band_page_line(int page, int total_pages) {
+  return "LOG  Page " + printed_number(page) + " of " + printed_number(total_pages) + " Pages";
+}
+
+std::string by_band_page_line_blank() { return "LOG  Page     of     Pages"; }
+
+void print_page_header(Run& run, const std::string& page_line, HeaderColumns columns) {
+  con::Console& c = run.console;
+  lprint_at(c, 52, page_line, End::kLine);
+  con::lnew_line(c);
+  lprint_at(c, 2, run.contest.title);
+  lprint_at(c, 33, run.station.call);
+  lprint_at(c, 45, run.station.grid, End::kLine);
+  con::lnew_line(c);
+  lprint_at(c, 5, "MHz.", End::kLine);
+  lprint_at(c, 5, "Band");
+  lprint_at(c, 19, "UTC Time");
+  lprint_at(c, 34, "Stn Worked");
+  lprint_at(c, columns.grid_rcvd, "Grid Rcvd");
+  lprint_at(c, columns.new_grids, "# New Grids", End::kLine);
+  lprint_at(c, 11, run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)], End::kLine);
+  run.printout.page_line = kLogHeaderLines;
+}
+
+int pages_for(int qsos) { return std::max(1, (qsos + kQsoLinesPerPage - 1) / kQsoLinesPerPage); }
+
+PerBand pages_per_band(const LogTables& log) {
+  PerBand pages{};
+  for (int b = 1; b <= kBandCount; ++b) {
+    if (log.band_in_use[b] == 1) pages[b] = pages_for(log.qso_count[b]);
+  }
+  return pages;
+}
+
+int total_of(const PerBand& pages) {
+  int total = 0;
+  for (int b = 1; b <= kBandCount; ++b) total += pages[b];
+  return total;
+}
+
+int last_printed_record(const Run& run) { return std::min(run.log.next_record, kLastRecord); }
+
+std::string band_column(const Run& run, const QsoRecord& qso, bool new_day) {
+  if (!new_day) return qso.band;
+  return qso.band + band_filler_of(qso.band) + run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)];
+}
+
+}  // namespace kestrel
