@@ -1,8 +1,106 @@
-// Log changes (to be built).
+// The command C: the back-up of the LOG file, the edit menu, and leaving it,
+// with the rewrite of the LOG file and the recount when there are changes.
 #include "edit/log_changes.h"
 
-namespace kestrel {
+#include "data/log_file.h"
+#include "edit/edit_session.h"
+#include "score/score.h"
 
-void run_log_changes(Run&) {}
+namespace kestrel {
+namespace {
+
+using con::End;
+using edit::Session;
+
+void print_at_column_5(con::Console& c, std::string_view text) {
+  con::tab(c, 5);
+  con::print(c, text, End::kLine);
+}
+
+// A failed file job must be seen before the next screen replaces it.
+void report_file_failure(con::Console& c, std::string_view what, std::string_view consequence) {
+  con::error_beep(c);
+  con::new_line(c);
+  print_at_column_5(c, what);
+  print_at_column_5(c, consequence);
+  con::new_line(c);
+  con::tab(c, 5);
+  con::colour(c, 0, 7);
+  con::print(c, " Hit any key to continue ");
+  con::colour(c, 15, 1);
+  con::wait_key(c);
+}
+
+void make_backup(Run& run) {
+  con::Console& c = run.console;
+  const std::string backup_name = run.settings.base_name + ".BAK";
+  con::clear_screen(c);
+  print_at_column_5(c, "Please wait");
+  con::new_line(c);
+  print_at_column_5(c, "Back-up of LOG being saved to disk");
+  con::new_line(c);
+  print_at_column_5(c, backup_name);
+  if (!backup_log(run)) {
+    report_file_failure(c, "The back-up " + backup_name + " could not be written",
+                        "There is no new back-up of " + run.settings.log_file_name);
+  }
+}
+
+// The edit menu; returns the key's numeric value, 4 for Enter (4 is the
+// unlisted key for "only the back-up").
+int edit_menu_choice(con::Console& c) {
+  con::clear_screen(c);
+  con::new_line(c);
+  con::print(c, "Which one ?", End::kLine);
+  con::new_line(c);
+  for (const char* item : {"1 - Add QSO", "2 - Change QSO", "3 - Delete QSO", "Done [ Enter ]"}) {
+    print_at_column_5(c, item);
+  }
+  std::string key = con::wait_key(c);
+  con::new_line(c);
+  return key == "\r" ? 4 : con::key_value(key);
+}
+
+// Rewrites the LOG file from the QSO table and recounts the totals; on a
+// failed rewrite the LOG file stays as it was and the changes stay pending.
+bool save_changes(Session& s) {
+  if (!rewrite_log(s.run)) {
+    report_file_failure(s.console(), "The LOG file " + s.run.settings.log_file_name + " could not be saved",
+                        "It is left as it was; the changes are still in memory");
+    return false;
+  }
+  recount_totals(s.run);
+  return true;
+}
+
+// Leaving the menu: true when editing is over.
+bool leave(Session& s) {
+  con::Console& c = s.console();
+  if (!s.changes_pending) {
+    con::clear_screen(c);
+    return true;
+  }
+  con::tab(c, 5);
+  if (!con::yes_line(c, "Save changes  [ Y ] or [ Enter ] for more changes ")) return false;
+  return save_changes(s);
+}
+
+}  // namespace
+
+void run_log_changes(Run& run) {
+  Session s{run};
+  make_backup(run);
+  for (;;) {
+    switch (edit_menu_choice(run.console)) {
+      case 1: edit::add_qso(s); break;
+      case 2: edit::change_qso(s); break;
+      case 3: edit::delete_qso(s); break;
+      case 4:
+        if (leave(s)) return;
+        break;
+      default: break;
+    }
+  }
+}
 
 }  // namespace kestrel
