@@ -1,4 +1,5 @@
-// The logging screen's state between entries.
+// The logging screen's state between entries, and what QSO entry keeps from
+// one QSO to the next.
 #pragma once
 
 #include <string>
@@ -6,12 +7,11 @@
 namespace kestrel {
 
 struct LoggingState {
-  std::string band;        // current band text
+  std::string band;        // current band text, always the band's usual text ("144")
   int band_index = 0;      // current band index
   std::string band_filler; // blanks that bring the band text to six characters
   std::string previous_band;
   bool band_set = false;
-  bool band_change = false;
   int entry_counter = 0;  // 0 while the command panel is on the screen
   int top_offset = 7;
   std::string entry;      // the entry text typed so far
@@ -20,6 +20,8 @@ struct LoggingState {
   bool duplicate = false;
   bool new_grid = false;
   std::string last_typed_call;  // for the command L
+  std::string last_grid;        // recalled by S at the grid prompt and by L
+  std::string last_time;        // recalled by S at the time prompt
 };
 
 }  // namespace kestrel

@@ -1,0 +1,112 @@
+// Band selection and band validation: the first band of the run, band
+// changes typed at the call-sign prompt, the abbreviations and the UHF rule.
+#include "console.h"
+#include "logging/logging_steps.h"
+
+namespace kestrel {
+namespace {
+
+using con::End;
+
+constexpr int kUhfContest = 3;
+
+enum class BandCheck { kAccepted, kAskAgain, kKept };
+
+std::string filler_of(const std::string& band_text) {
+  return con::spaces(6 - static_cast<int>(band_text.size()));
+}
+
+// The abbreviated forms operators type for the bands above 144 MHz.
+std::string unabbreviated(const LogTables& log, const std::string& entry) {
+  static const struct {
+    const char* typed;
+    const char* band;
+  } kShort[] = {{"14", "144"},  {"43", "432"},  {"90", "903"},   {"12", "1296"}, {"23", "2304"},
+                {"34", "3456"}, {"57", "5760"}, {"10", "10368"}, {"24", "24000"}};
+  if (entry == "22") return band_text_of(log, 3);  // 222, or 220 after an old log
+  for (const auto& s : kShort) {
+    if (entry == s.typed) return s.band;
+  }
+  return entry;
+}
+
+// Lists the bands open in this contest and reads one; there is no way to
+// cancel.
+std::string band_prompt(Run& run) {
+  con::Console& c = run.console;
+  con::attention_tone(c);
+  for (int i = 0; i < 3; ++i) con::new_line(c);
+  for (int b = run.contest.kind == kUhfContest ? 3 : 1; b <= kBandCount; ++b) {
+    con::print_number(c, run.log.band_mhz[b], End::kLine);
+  }
+  con::new_line(c);
+  return con::read_line(c, "Band in MHz = ");
+}
+
+// Band validation. The band is only taken over when it is accepted, so a
+// refused band changes neither the band text, its index nor its filler.
+BandCheck check_band(Run& run, const std::string& entry) {
+  LoggingState& l = run.logging;
+  const std::string band = band_named_by(run.log, entry);
+  if (band.empty()) return BandCheck::kAskAgain;
+  if (run.contest.kind == kUhfContest && (band == "50" || band == "144")) {
+    return l.band_set ? BandCheck::kKept : BandCheck::kAskAgain;
+  }
+  l.band_index = band_index_of(run.log, band);
+  l.band = band;
+  l.band_filler = filler_of(band);
+  run.log.band_in_use[l.band_index] = 1;
+  l.previous_band = band;
+  l.band_set = true;
+  l.entry_counter = 0;
+  draw_header_and_panel(run);
+  return BandCheck::kAccepted;
+}
+
+// Band selection steps 4 and 5 until a band is accepted.
+void ask_until_accepted(Run& run) {
+  for (;;) {
+    std::string typed = band_prompt(run);
+    run.logging.previous_band = typed;
+    run.logging.band_set = false;
+    if (check_band(run, typed) == BandCheck::kAccepted) return;
+  }
+}
+
+}  // namespace
+
+std::string band_named_by(const LogTables& log, const std::string& entry) {
+  const int b = band_index_of(log, unabbreviated(log, entry));
+  return b == 0 ? std::string() : band_text_of(log, b);
+}
+
+void select_first_band(Run& run) {
+  LoggingState& l = run.logging;
+  std::string first;
+  if (run.contest.sprint) {
+    first = run.contest.sprint_band;
+  } else if (run.settings.retrieved && qso_total(run.log) > 0) {
+    first = run.log.records[run.log.next_record - 1].band;
+  } else {
+    ask_until_accepted(run);
+    return;
+  }
+  l.previous_band = first;
+  l.band_set = false;
+  if (check_band(run, first) != BandCheck::kAccepted) ask_until_accepted(run);
+}
+
+void change_band(Run& run, const std::string& entry) {
+  switch (check_band(run, entry)) {
+    case BandCheck::kAccepted:
+      return;
+    case BandCheck::kKept:
+      con::clear_screen(run.console);
+      return;
+    case BandCheck::kAskAgain:
+      ask_until_accepted(run);
+      return;
+  }
+}
+
+}  // namespace kestrel

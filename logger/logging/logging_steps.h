@@ -1,0 +1,68 @@
+// The steps of the logging screen and of QSO entry, shared by the files of
+// this folder; everything else enters through logging.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "run.h"
+
+namespace kestrel {
+
+// ---- bands ----
+// The band an entry names after the abbreviations ("12" is 1296), as the
+// band's usual text, or "" when it names no band of the Band table.
+std::string band_named_by(const LogTables& log, const std::string& entry);
+// The first band of the run: the Sprint band, the band of the last QSO of a
+// retrieved log, or the band prompt; ends with the header and panel drawn.
+void select_first_band(Run& run);
+// A band change typed at the call-sign prompt.
+void change_band(Run& run, const std::string& entry);
+
+// ---- the screen ----
+void draw_header_and_panel(Run& run);
+void draw_status_line(Run& run, bool with_alarm);
+// Rows top offset + 2 to + 10: the QSO area, the band line and the row of
+// the prompt blanked.
+void draw_qso_area(Run& run);
+void draw_band_line(Run& run, int row, bool with_note);
+// The first entry after the panel: the screen without the panel.
+void status_redraw(Run& run, const std::string& entry);
+// Rows 11 to 22, where commands and QSO entry print their messages.
+void erase_message_rows(Run& run);
+// Once a second while idle: the last QSO again and, in real-time logging,
+// the clock.
+void draw_idle_line(Run& run);
+
+// ---- the prompt ----
+// Reads one entry key by key; nullopt when an alarm fired while idle.
+std::optional<std::string> read_entry(Run& run);
+
+// ---- dispatch ----
+void handle_entry(Run& run, std::string entry);
+
+// ---- QSO entry ----
+enum class CallFrom { kTyped, kLastQso, kLastTyped };
+void enter_qso(Run& run, const std::string& call, CallFrom from);
+
+struct NewQso {
+  std::string call;
+  std::string grid;
+  std::string time;  // hhmm
+};
+// After the confirmation: the new-grid decision, the printout and the save.
+void save_qso(Run& run, const NewQso& qso);
+
+// ---- the searches of QSO entry, over the QSOs logged so far ----
+struct WorkedBefore {
+  std::vector<int> records;  // every earlier QSO with the call, in log order
+  int duplicate = 0;         // the last of them on the band, or 0
+};
+WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band);
+// True when no QSO on this band has this grid.
+bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid);
+// Two letters and two digits.
+bool is_grid(const std::string& text);
+
+}  // namespace kestrel

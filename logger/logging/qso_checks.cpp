@@ -1,0 +1,32 @@
+// The searches QSO entry makes over the QSOs logged so far: the stations
+// worked before and the duplicate, and whether a grid is new on the band.
+#include "logging/logging_steps.h"
+
+namespace kestrel {
+
+WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band) {
+  WorkedBefore found;
+  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
+    const QsoRecord& q = log.records[r];
+    if (q.call != call) continue;
+    found.records.push_back(r);
+    if (q.band == band) found.duplicate = r;
+  }
+  return found;
+}
+
+bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid) {
+  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
+    const QsoRecord& q = log.records[r];
+    if (q.band == band && q.grid_time.compare(0, 4, grid) == 0) return false;
+  }
+  return true;
+}
+
+bool is_grid(const std::string& text) {
+  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
+  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  return text.size() == 4 && letter(text[0]) && letter(text[1]) && digit(text[2]) && digit(text[3]);
+}
+
+}  // namespace kestrel

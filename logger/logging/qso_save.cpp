@@ -1,0 +1,85 @@
+// A confirmed QSO: the new-grid decision and marker, the per-QSO printout
+// with the UTC day change and the page breaks, and the save to the QSO
+// table and the LOG file, synced before the logging screen comes back.
+#include <algorithm>
+
+#include "console.h"
+#include "data/log_file.h"
+#include "logging/logging_steps.h"
+#include "print/log_sheets.h"
+
+namespace kestrel {
+namespace {
+
+using con::End;
+
+constexpr int kPageFull = 57;  // page line counter after 50 QSO lines
+
+// " 9 - 144" for the ninth grid on 144 MHz, "10 - 144" for the tenth.
+std::string new_grid_marker(int number, const std::string& band) {
+  std::string text = con::numeric_text(number);
+  if (number > 9) text.erase(0, 1);
+  return text + " - " + band;
+}
+
+// The band column of the log line: on the first QSO of a new UTC day in
+// real-time logging it also carries that day's date.
+std::string band_column(Run& run, const std::string& time) {
+  const LoggingState& l = run.logging;
+  if (run.settings.logging_mode != 1 || qso_total(run.log) == 0) return l.band;
+  const std::string previous = time_of(run.log.records[run.log.next_record - 1]);
+  if (con::numeric_value(time) >= con::numeric_value(previous)) return l.band;
+  run.printout.utc_day = std::min(run.printout.utc_day + 1, 3);
+  return l.band + l.band_filler + run.contest.day_date[run.printout.utc_day];
+}
+
+void print_qso(Run& run, const QsoRecord& qso, const std::string& time) {
+  const std::string column = band_column(run, time);
+  std::string new_grid_text;
+  if (qso.grid_time.size() > 9) new_grid_text = qso.grid_time.substr(8) + run.logging.band_filler + grid_of(qso);
+  const bool printer = run.settings.printer_in_use;
+  if (printer) print_log_line(run, column, qso, new_grid_text);
+  if (++run.printout.page_line == kPageFull && printer) {
+    ++run.printout.page;
+    con::form_feed(run.console);
+    print_continuation_header(run);
+  }
+}
+
+void report_not_saved(Run& run, const std::string& call) {
+  con::Console& c = run.console;
+  con::error_beep(c);
+  con::new_line(c);
+  con::print(c, "Disk error: " + call + " was NOT saved to " + run.settings.log_file_name, End::kLine);
+  con::pause(c, 4, true);
+}
+
+}  // namespace
+
+void save_qso(Run& run, const NewQso& qso) {
+  LogTables& log = run.log;
+  LoggingState& l = run.logging;
+  const bool new_grid = is_new_grid(log, l.band, qso.grid);
+  const int grid_number = log.grid_count[l.band_index] + 1;
+  const QsoRecord record{l.band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, l.band) : " "),
+                         qso.call};
+  print_qso(run, record, qso.time);
+  const int r = log.next_record;
+  log.records[r] = record;
+  if (append_qso(run, r)) {
+    ++log.next_record;
+    ++log.qso_count[l.band_index];
+    if (new_grid) {
+      log.grid_count[l.band_index] = grid_number;
+      l.new_grid = true;
+      l.entry_counter = 11;
+    }
+  } else {
+    // The table keeps only what the LOG file holds.
+    log.records[r] = {};
+    report_not_saved(run, qso.call);
+  }
+  erase_message_rows(run);
+}
+
+}  // namespace kestrel

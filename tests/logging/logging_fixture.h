@@ -1,0 +1,73 @@
+// A logging screen run on a fixture log: the Run filled with the log, its
+// LOG file on disk, then run_logging driven by a key script until it runs out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness/logger_run.h"
+#include "logging/logging.h"
+#include "score/score.h"
+
+namespace logging_test {
+
+constexpr const char* kLogFile = "TEST.LOG";
+
+struct Log {
+  harness::Contest contest;
+  std::vector<kestrel::QsoRecord> qsos;
+  int mode = 1;  // 1 real time, 2 after the contest
+  bool printer = false;
+  bool retrieved = false;  // a retrieved log starts on the band of its last QSO
+  std::string station_call = "QB5ABC";
+};
+
+// `n` QSOs on a band at 1800 UTC, each a new grid (EM01, EM02, ...), calls
+// Q1AAA, Q1AAB, ...
+inline std::vector<kestrel::QsoRecord> new_grids(const std::string& band, int n, int first_number = 1) {
+  std::vector<kestrel::QsoRecord> qsos;
+  for (int i = 0; i < n; ++i) {
+    const int number = first_number + i;
+    const std::string grid = std::string("EM") + static_cast<char>('0' + number / 10) + static_cast<char>('0' + number % 10);
+    const std::string marker = (number < 10 ? " " : "") + std::to_string(number) + " - " + band;
+    const std::string call = std::string("Q1A") + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26);
+    qsos.push_back({band, grid + "1800" + marker, call});
+  }
+  return qsos;
+}
+
+// The three lines of one QSO record in the LOG file.
+inline std::string record_bytes(const std::string& band, const std::string& grid_time, const std::string& call) {
+  return harness::quoted_lines({band, grid_time, call});
+}
+
+// The LOG file bytes of the log's header and QSOs.
+inline std::string file_bytes(const Log& log) {
+  std::string bytes = harness::quoted_lines({log.contest.title, log.contest.start_date, log.contest.code});
+  for (const kestrel::QsoRecord& q : log.qsos) bytes += record_bytes(q.band, q.grid_time, q.call);
+  return bytes;
+}
+
+// The log in memory and on disk, then the logging screen until the script ends.
+inline harness::LoggerRun run_logging(const Log& log, con::Script script,
+                                      double clock = harness::default_clock()) {
+  return harness::run_logger(
+      {{kLogFile, file_bytes(log)}}, std::move(script),
+      [&](kestrel::Run& run) {
+        harness::fill_log(run, log.contest, log.qsos);
+        kestrel::set_point_table(run, log.contest.code);
+        run.settings.logging_mode = log.mode;
+        run.settings.printer_in_use = log.printer;
+        run.settings.retrieved = log.retrieved;
+        run.settings.base_name = "TEST";
+        run.settings.log_file_name = kLogFile;
+        run.station.call = log.station_call;
+        kestrel::run_logging(run);
+      },
+      clock);
+}
+
+// The clock at a time of day on the fixture's contest day, 12 June 1993.
+inline double at(int hour, int minute, int second = 0) { return con::utc_epoch(1993, 6, 12, hour, minute, second); }
+
+}  // namespace logging_test
