@@ -116,7 +116,11 @@ bool touch_file(const std::string& path) {
 bool append_synced(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
-  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  struct stat before{};
+  bool ok = ::fstat(fd, &before) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
+  // A record cut short by a full disk would be read back as a damaged one:
+  // take it off again, so the file holds whole records only.
+  if (!ok && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
   ok = (::close(fd) == 0) && ok;
   return ok;
 }

@@ -31,7 +31,8 @@ bool file_exists(const std::string& path);
 // Creates an empty file when there is none; true when it exists afterwards.
 bool touch_file(const std::string& path);
 
-// Appends bytes and syncs them to disk before returning.
+// Appends bytes and syncs them to disk before returning; when the write
+// fails part-way the file is cut back to what it held before.
 bool append_synced(const std::string& path, std::string_view bytes);
 bool append_fields(const std::string& path, const std::vector<std::string>& fields);
 // Replaces the file whole: temporary file in the same directory, sync, rename.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "harness/program_run.h"
+#include "harness/faults.h"
 #include "records.h"
 
 namespace {
@@ -68,6 +69,28 @@ TEST(RecordFile, ExactCopyAndListingByExtension) {
   std::filesystem::current_path(dir.path());
   EXPECT_EQ(con::files_with_extension(".LOG"), (Items{"A.LOG", "b.log"}));
   std::filesystem::current_path(before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordFile, FullDiskDuringRewriteOrAppendLeavesTheOldFileWhole) {
+  harness::TempDir dir;
+  std::string path = dir.path() + "/T.DAT";
+  std::string old = con::encode_fields({"Q1AW", "270", "Q2XY", "90"});
+  ASSERT_TRUE(con::rewrite_file(path, old));
+  {
+    harness::DiskFullAfter full(16);
+    EXPECT_FALSE(con::rewrite_fields(path, {"QA1AB", "180", "QB2CD", "45"}));
+  }
+  EXPECT_EQ(dir.read("T.DAT"), old);
+  EXPECT_FALSE(dir.exists("T.DAT.tmp"));
+  {
+    harness::DiskFullAfter full(old.size() + 4);
+    EXPECT_FALSE(con::append_fields(path, {"QC3EF", "10"})) << "a short append is reported";
+  }
+  EXPECT_EQ(dir.read("T.DAT"), old) << "and leaves no half record behind";
 }
 
 }  // namespace
