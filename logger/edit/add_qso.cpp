@@ -18,7 +18,8 @@ int find_following_qso(Session& s) {
     con::new_line(c);
     std::string call = read_call(s, "Enter call of station that will FOLLOW the added call ");
     if (call.empty()) return 0;
-    std::string band = s.sprint() ? s.run.contest.sprint_band : con::read_line(c, "Enter band of that call ");
+    std::string band =
+        s.sprint() ? s.run.contest.sprint_band : con::read_line(c, "Enter band of that call ");
     if (band.empty()) return 0;
     if (int record = find_qso(s.log(), call, band)) return record;
     con::error_beep(c);
@@ -35,8 +36,9 @@ std::string read_time_before(Session& s, const QsoRecord& following) {
     std::string time = read_time(s, "Enter the time of QSO ", false);
     if (con::numeric_value(time) <= con::numeric_value(time_of(following))) return time;
     con::error_beep(c);
-    con::print(c, "Time should be same or earlier than the following QSO.. " + time_of(following) + " UTC",
-               End::kLine);
+    con::print(
+        c, "Time should be same or earlier than the following QSO.. " + time_of(following) + " UTC",
+        End::kLine);
     con::new_line(c);
     con::tab(c, 5);
     if (con::yes_line(c, "Is the time correct ? ")) return time;

@@ -1,5 +1,7 @@
 // Menu choice 2 of log changes: the band, time, call sign or grid of a
 // logged QSO, several changes one after another on the change screen.
+#include <algorithm>
+
 #include "edit/edit_session.h"
 #include "edit/log_markers.h"
 
@@ -17,7 +19,8 @@ int find_qso_to_change(Session& s) {
   for (;;) {
     std::string call = read_call(s, "Enter call of station to be changed ");
     if (call.empty()) return 0;
-    std::string band = s.sprint() ? s.run.contest.sprint_band : con::read_line(c, "Enter band of that call ");
+    std::string band =
+        s.sprint() ? s.run.contest.sprint_band : con::read_line(c, "Enter band of that call ");
     if (int record = find_qso(s.log(), call, band)) return record;
     con::error_beep(c);
     con::print(c, call + " record not found", End::kLine);
@@ -40,7 +43,8 @@ int change_screen_choice(Session& s, const QsoRecord& qso) {
   con::new_line(c);
   con::print(c, "Enter which change", End::kLine);
   con::print(c, s.sprint() ? "* - Band change not allowed" : "1 - Change band", End::kLine);
-  for (const char* item : {"2 - Change time", "3 - Change call", "4 - Change grid", "5 - Done changes"}) {
+  for (const char* item :
+       {"2 - Change time", "3 - Change call", "4 - Change grid", "5 - Done changes"}) {
     con::print(c, item, End::kLine);
   }
   std::string key = con::wait_key(c);
@@ -74,13 +78,17 @@ Next change_time(Session& s, int record) {
     std::string time = read_time(s, "Enter correct time ", true);
     if (time.empty()) return Next::kChangeScreen;
     const QsoRecord& previous = s.log().records[record - 1];
-    if (record == kFirstQsoRecord || con::numeric_value(time) >= con::numeric_value(time_of(previous))) {
-      qso.grid_time = grid_of(qso) + time + qso.grid_time.substr(std::min<size_t>(8, qso.grid_time.size()));
+    if (record == kFirstQsoRecord ||
+        con::numeric_value(time) >= con::numeric_value(time_of(previous))) {
+      qso.grid_time =
+          grid_of(qso) + time + qso.grid_time.substr(std::min<size_t>(8, qso.grid_time.size()));
       s.changes_pending = true;
       return Next::kChangeScreen;
     }
     con::error_beep(c);
-    con::print(c, "Time must be same or later than previous contact.. " + time_of(previous) + " UTC", End::kLine);
+    con::print(c,
+               "Time must be same or later than previous contact.. " + time_of(previous) + " UTC",
+               End::kLine);
   }
 }
 
@@ -111,12 +119,18 @@ Next change_grid(Session& s, int record) {
 
 Next run_change(Session& s, int record, int choice) {
   switch (choice) {
-    case 1: return s.sprint() ? Next::kMenu : change_band(s, record);
-    case 2: return change_time(s, record);
-    case 3: return change_call(s, record);
-    case 4: return change_grid(s, record);
-    case 5: return Next::kMenu;
-    default: return Next::kChangeScreen;
+    case 1:
+      return s.sprint() ? Next::kMenu : change_band(s, record);
+    case 2:
+      return change_time(s, record);
+    case 3:
+      return change_call(s, record);
+    case 4:
+      return change_grid(s, record);
+    case 5:
+      return Next::kMenu;
+    default:
+      return Next::kChangeScreen;
   }
 }
 
@@ -125,7 +139,8 @@ Next run_change(Session& s, int record, int choice) {
 void change_qso(Session& s) {
   int record = find_qso_to_change(s);
   if (record == 0) return;
-  while (run_change(s, record, change_screen_choice(s, s.log().records[record])) == Next::kChangeScreen) {
+  while (run_change(s, record, change_screen_choice(s, s.log().records[record])) ==
+         Next::kChangeScreen) {
   }
 }
 

@@ -16,7 +16,8 @@ int find_qso_to_delete(Session& s) {
     con::new_line(c);
     std::string call = read_call(s, "Enter call of station to delete ");
     if (call.empty()) return 0;
-    std::string band = s.sprint() ? s.run.contest.sprint_band : *read_valid_band(s, "Enter band of that call ", false);
+    std::string band = s.sprint() ? s.run.contest.sprint_band
+                                  : *read_valid_band(s, "Enter band of that call ", false);
     if (int record = find_qso(s.log(), call, band)) return record;
     con::error_beep(c);
     con::new_line(c);
@@ -34,7 +35,8 @@ void delete_qso(Session& s) {
   QsoRecord deleted = remove_qso(s.log(), record);
   con::new_line(c);
   con::error_beep(c);
-  con::print(c, deleted.call + " on " + deleted.band + " MHz.... record deleted from memory", End::kLine);
+  con::print(c, deleted.call + " on " + deleted.band + " MHz.... record deleted from memory",
+             End::kLine);
   con::pause(c, 1, true);
   repair_after_delete(s.log(), deleted);
   s.changes_pending = true;

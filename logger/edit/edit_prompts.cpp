@@ -7,10 +7,13 @@
 namespace kestrel::edit {
 namespace {
 
-bool has_quote(std::string_view text) { return text.find('"') != std::string_view::npos; }
+bool has_quote(std::string_view text) {
+  return text.find('"') != std::string_view::npos;
+}
 
 bool is_four_digits(const std::string& text) {
-  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
+  return text.size() == 4 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
 }
 
 }  // namespace
@@ -27,7 +30,8 @@ std::string read_call_to_store(Session& s, std::string_view prompt) {
   }
 }
 
-std::optional<std::string> read_valid_band(Session& s, std::string_view prompt, bool empty_cancels) {
+std::optional<std::string> read_valid_band(Session& s, std::string_view prompt,
+                                           bool empty_cancels) {
   con::Console& c = s.console();
   for (;;) {
     std::string band = con::read_line(c, prompt);

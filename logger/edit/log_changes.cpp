@@ -65,7 +65,8 @@ int edit_menu_choice(con::Console& c) {
 // failed rewrite the LOG file stays as it was and the changes stay pending.
 bool save_changes(Session& s) {
   if (!rewrite_log(s.run)) {
-    report_file_failure(s.console(), "The LOG file " + s.run.settings.log_file_name + " could not be saved",
+    report_file_failure(s.console(),
+                        "The LOG file " + s.run.settings.log_file_name + " could not be saved",
                         "It is left as it was; the changes are still in memory");
     return false;
   }
@@ -92,13 +93,20 @@ void run_log_changes(Run& run) {
   make_backup(run);
   for (;;) {
     switch (edit_menu_choice(run.console)) {
-      case 1: edit::add_qso(s); break;
-      case 2: edit::change_qso(s); break;
-      case 3: edit::delete_qso(s); break;
+      case 1:
+        edit::add_qso(s);
+        break;
+      case 2:
+        edit::change_qso(s);
+        break;
+      case 3:
+        edit::delete_qso(s);
+        break;
       case 4:
         if (leave(s)) return;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

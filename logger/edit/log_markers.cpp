@@ -5,7 +5,9 @@ namespace kestrel {
 namespace {
 
 // Characters 1 to 8 of a field: the grid and the time.
-std::string grid_and_time(std::string_view field) { return std::string(field.substr(0, 8)); }
+std::string grid_and_time(std::string_view field) {
+  return std::string(field.substr(0, 8));
+}
 
 bool same_band_and_grid(const QsoRecord& qso, std::string_view band, std::string_view grid) {
   return qso.band == band && grid_of(qso) == grid;
@@ -20,7 +22,9 @@ int first_with(const LogTables& log, int from, std::string_view band, std::strin
 }
 
 // " 1" to " 9", then "10", "11" ...
-std::string new_grid_number_text(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
+std::string new_grid_number_text(int n) {
+  return (n < 10 ? " " : "") + std::to_string(n);
+}
 
 }  // namespace
 
@@ -36,18 +40,24 @@ bool worked_before(const LogTables& log, int record, std::string_view band, std:
   return first != 0 && first < record;
 }
 
-std::string plain_field(std::string_view grid_time) { return grid_and_time(grid_time) + " "; }
+std::string plain_field(std::string_view grid_time) {
+  return grid_and_time(grid_time) + " ";
+}
 
 std::string provisional_field(std::string_view grid_time, std::string_view band) {
   return grid_and_time(grid_time) + "? - " + std::string(band);
 }
 
-std::string field_for(const LogTables& log, int record, std::string_view band, std::string_view grid_time) {
-  return worked_before(log, record, band, grid_time.substr(0, 4)) ? plain_field(grid_time)
-                                                                   : provisional_field(grid_time, band);
+std::string field_for(const LogTables& log, int record, std::string_view band,
+                      std::string_view grid_time) {
+  return worked_before(log, record, band, grid_time.substr(0, 4))
+             ? plain_field(grid_time)
+             : provisional_field(grid_time, band);
 }
 
-bool carries_marker(const QsoRecord& qso) { return qso.grid_time.size() > 9; }
+bool carries_marker(const QsoRecord& qso) {
+  return qso.grid_time.size() > 9;
+}
 
 bool insert_qso(LogTables& log, int record, const QsoRecord& qso) {
   if (log_is_full(log) || record < kFirstQsoRecord || record > log.next_record) return false;
@@ -59,7 +69,8 @@ bool insert_qso(LogTables& log, int record, const QsoRecord& qso) {
 
 QsoRecord remove_qso(LogTables& log, int record) {
   QsoRecord gone = std::move(log.records[record]);
-  for (int m = record; m < last_qso_record(log); ++m) log.records[m] = std::move(log.records[m + 1]);
+  for (int m = record; m < last_qso_record(log); ++m)
+    log.records[m] = std::move(log.records[m + 1]);
   log.records[last_qso_record(log)] = QsoRecord{};
   --log.next_record;
   return gone;
@@ -72,7 +83,8 @@ void demote_later(LogTables& log, int record, std::string_view band, std::string
 
 void promote_first(LogTables& log, std::string_view band, std::string_view grid) {
   int first = first_with(log, kFirstQsoRecord, band, grid);
-  if (first != 0) log.records[first].grid_time = provisional_field(log.records[first].grid_time, band);
+  if (first != 0)
+    log.records[first].grid_time = provisional_field(log.records[first].grid_time, band);
 }
 
 void renumber_band(LogTables& log, std::string_view band) {
@@ -80,7 +92,8 @@ void renumber_band(LogTables& log, std::string_view band) {
   for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
     QsoRecord& qso = log.records[r];
     if (qso.band != band || !carries_marker(qso)) continue;
-    qso.grid_time = grid_and_time(qso.grid_time) + new_grid_number_text(++n) + " - " + std::string(band);
+    qso.grid_time =
+        grid_and_time(qso.grid_time) + new_grid_number_text(++n) + " - " + std::string(band);
   }
 }
 

@@ -11,8 +11,12 @@
 
 namespace kestrel {
 
-inline int last_qso_record(const LogTables& log) { return log.next_record - 1; }
-inline bool log_is_full(const LogTables& log) { return log.next_record > kLastRecord; }
+inline int last_qso_record(const LogTables& log) {
+  return log.next_record - 1;
+}
+inline bool log_is_full(const LogTables& log) {
+  return log.next_record > kLastRecord;
+}
 
 // The first QSO record with this call sign and band text (exact texts), or 0.
 int find_qso(const LogTables& log, std::string_view call, std::string_view band);
@@ -25,7 +29,8 @@ std::string plain_field(std::string_view grid_time);
 std::string provisional_field(std::string_view grid_time, std::string_view band);
 // The field a QSO at `record` gets: plain when its grid was worked before on
 // the band, else provisional.
-std::string field_for(const LogTables& log, int record, std::string_view band, std::string_view grid_time);
+std::string field_for(const LogTables& log, int record, std::string_view band,
+                      std::string_view grid_time);
 bool carries_marker(const QsoRecord& qso);  // the field is longer than 9 characters
 
 // Puts `qso` at `record`, moving that record and all after it one down;

@@ -17,7 +17,8 @@ using kestrel::QsoRecord;
 // A QSO record; `new_grid` > 0 gives it the marker with that number.
 inline QsoRecord qso(const std::string& band, const std::string& grid, const std::string& time,
                      const std::string& call, int new_grid = 0) {
-  std::string marker = new_grid == 0 ? " " : (new_grid < 10 ? " " : "") + std::to_string(new_grid) + " - " + band;
+  std::string marker =
+      new_grid == 0 ? " " : (new_grid < 10 ? " " : "") + std::to_string(new_grid) + " - " + band;
   return {band, grid + time + marker, call};
 }
 
@@ -39,8 +40,9 @@ struct EditRun {
 // The log is in memory and in TEST.LOG as a load would leave it; `files`
 // may add to or take the place of what is on disk.
 // `prepare` runs in the test directory just before the command.
-inline EditRun run_edit(const harness::Contest& contest, const std::vector<QsoRecord>& qsos, con::Script script,
-                        harness::Files files = {}, const std::function<void()>& prepare = {}) {
+inline EditRun run_edit(const harness::Contest& contest, const std::vector<QsoRecord>& qsos,
+                        con::Script script, harness::Files files = {},
+                        const std::function<void()>& prepare = {}) {
   files.emplace("TEST.LOG", log_bytes(contest, qsos));
   EditRun result;
   result.logger = harness::run_logger(files, std::move(script), [&](kestrel::Run& run) {

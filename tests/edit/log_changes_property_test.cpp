@@ -75,9 +75,15 @@ class EditSequence {
 
   void one_edit() {
     switch (qsos_.size() < 3 ? 0 : pick(0, 2)) {
-      case 0: add(); break;
-      case 1: change(); break;
-      default: remove(); break;
+      case 0:
+        add();
+        break;
+      case 1:
+        change();
+        break;
+      default:
+        remove();
+        break;
     }
   }
 
@@ -85,8 +91,13 @@ class EditSequence {
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   std::string random_band() { return sprint_ ? kSprint.sprint_band : kBands[pick(0, 3)]; }
   // Fourteen grids, so that a band can pass ten.
-  std::string random_grid() { return std::string("FN") + static_cast<char>('0' + pick(0, 1)) + static_cast<char>('0' + pick(0, 6)); }
-  std::string random_call() { return "Q" + std::to_string(pick(1, 9)) + static_cast<char>('A' + pick(0, 5)) + "B"; }
+  std::string random_grid() {
+    return std::string("FN") + static_cast<char>('0' + pick(0, 1)) +
+           static_cast<char>('0' + pick(0, 6));
+  }
+  std::string random_call() {
+    return "Q" + std::to_string(pick(1, 9)) + static_cast<char>('A' + pick(0, 5)) + "B";
+  }
   static std::string hhmm(int minutes) {
     char text[8];
     std::snprintf(text, sizeof text, "%02d%02d", minutes / 60 % 24, minutes % 60);

@@ -27,7 +27,9 @@ const std::vector<QsoRecord> kLog = {
 };
 
 // Typed after the last change: leave the menu and save.
-Script& and_save(Script& s) { return s.enter().line("y"); }
+Script& and_save(Script& s) {
+  return s.enter().line("y");
+}
 
 void expect_totals(const EditRun& r, int band_index, int qsos, int grids) {
   EXPECT_EQ(r.log().qso_count[band_index], qsos) << "QSOs of band " << band_index;
@@ -106,18 +108,29 @@ TEST(LogChanges, AddInAGridWorkedLaterMovesTheMarker) {
   s.type("1").line("q1bb").line("144").line("q9yy").line("144").line("1803").line("FN42");
   EditRun r = run_edit({}, kLog, and_save(s));
   ASSERT_TRUE(r.returned) << r.program().screen_dump();
-  EXPECT_EQ(r.saved(), log_bytes({}, {qso("144", "FN20", "1800", "Q1AA", 1), qso("144", "FN42", "1803", "Q9YY", 2),
-                                      qso("144", "FN31", "1805", "Q1BB", 3), qso("432", "FN20", "1810", "Q1AA", 1),
-                                      qso("144", "FN20", "1815", "Q1CC"), qso("144", "FN42", "1820", "Q1DD")}));
+  EXPECT_EQ(
+      r.saved(),
+      log_bytes({}, {qso("144", "FN20", "1800", "Q1AA", 1), qso("144", "FN42", "1803", "Q9YY", 2),
+                     qso("144", "FN31", "1805", "Q1BB", 3), qso("432", "FN20", "1810", "Q1AA", 1),
+                     qso("144", "FN20", "1815", "Q1CC"), qso("144", "FN42", "1820", "Q1DD")}));
   expect_totals(r, 2, 5, 3);
 }
 
 TEST(LogChanges, AddedTimeLaterThanTheFollowingQsoNeedsAYes) {
   Script s;
-  s.type("1").line("q1bb").line("144").line("q9yy").line("144").line("1900").line("n").line("1900").line("y");
+  s.type("1")
+      .line("q1bb")
+      .line("144")
+      .line("q9yy")
+      .line("144")
+      .line("1900")
+      .line("n")
+      .line("1900")
+      .line("y");
   EditRun r = run_edit({}, kLog, s);
   EXPECT_EQ(r.program().tones(), (std::vector<ToneRecord>{kErrorBeep, kErrorBeep}));
-  EXPECT_EQ(r.program().line(6), "Time should be same or earlier than the following QSO.. 1805 UTC");
+  EXPECT_EQ(r.program().line(6),
+            "Time should be same or earlier than the following QSO.. 1805 UTC");
   EXPECT_EQ(r.program().line(8), "    Is the time correct ? n");
   EXPECT_EQ(r.program().line(9), "Enter the time of QSO 1900") << "asked again after no";
   EXPECT_EQ(r.program().line(14), "Enter the grid") << "after yes";
@@ -139,7 +152,8 @@ TEST(LogChanges, AddRefusesWhatWouldBreakTheRecord) {
 
 TEST(LogChanges, AddToAFullLogIsRefused) {
   std::vector<QsoRecord> full;
-  for (int i = 0; i < kestrel::kLastRecord - 1; ++i) full.push_back(qso("144", "FN20", "1800", "Q" + std::to_string(i)));
+  for (int i = 0; i < kestrel::kLastRecord - 1; ++i)
+    full.push_back(qso("144", "FN20", "1800", "Q" + std::to_string(i)));
   full[0] = qso("144", "FN20", "1800", "Q0", 1);
   EditRun r = run_edit({}, full, Script{}.type("1"));
   ASSERT_TRUE(r.program().script_ended);
@@ -197,13 +211,15 @@ TEST(LogChanges, ChangeBandRepairsBothBands) {
   };
   const Case cases[] = {
       // Not the first QSO in FN20 on 144: 144 keeps its grids.
-      {"q1cc", "050",
+      {"q1cc",
+       "050",
        {qso("144", "FN20", "1800", "Q1AA", 1), qso("144", "FN31", "1805", "Q1BB", 2),
         qso("432", "FN20", "1810", "Q1AA", 1), qso("50", "FN20", "1815", "Q1CC", 1),
         qso("144", "FN42", "1820", "Q1DD", 3)},
        3},
       // The first in FN20 on 144: Q1CC takes the marker there.
-      {"q1aa", "222",
+      {"q1aa",
+       "222",
        {qso("222", "FN20", "1800", "Q1AA", 1), qso("144", "FN31", "1805", "Q1BB", 1),
         qso("432", "FN20", "1810", "Q1AA", 1), qso("144", "FN20", "1815", "Q1CC", 2),
         qso("144", "FN42", "1820", "Q1DD", 3)},
@@ -225,7 +241,17 @@ TEST(LogChanges, ChangeBandRepairsBothBands) {
 TEST(LogChanges, ChangeBandRefusals) {
   // 70 is no band; Q1AA is already on 432; the same band changes nothing.
   Script s;
-  s.type("2").line("q1aa").line("144").type("1").line("70").line("432").idle(1).type("1").line("144").type("5").enter();
+  s.type("2")
+      .line("q1aa")
+      .line("144")
+      .type("1")
+      .line("70")
+      .line("432")
+      .idle(1)
+      .type("1")
+      .line("144")
+      .type("5")
+      .enter();
   EditRun r = run_edit({}, kLog, s);
   ASSERT_TRUE(r.returned) << r.program().screen_dump();
   EXPECT_EQ(r.saved(), log_bytes({}, kLog));
@@ -281,7 +307,16 @@ TEST(LogChanges, ChangeTimeAndCall) {
   // Record 2 may become earlier; record 3 not earlier than record 2.
   Script s;
   s.type("2").line("q1aa").line("144").type("2").line("930").line("1700").type("5");
-  s.type("2").line("q1bb").line("144").type("2").line("1659").line("1700").type("3").line("q1\"x").line("Q1XX").type("5");
+  s.type("2")
+      .line("q1bb")
+      .line("144")
+      .type("2")
+      .line("1659")
+      .line("1700")
+      .type("3")
+      .line("q1\"x")
+      .line("Q1XX")
+      .type("5");
   EditRun r = run_edit({}, kLog, and_save(s));
   ASSERT_TRUE(r.returned) << r.program().screen_dump();
   std::vector<QsoRecord> expected = kLog;
@@ -304,7 +339,9 @@ TEST(LogChanges, ChangeTimeAndCall) {
 
 TEST(LogChanges, RenumberingPastNineHasNoLeadingBlank) {
   std::vector<QsoRecord> log;
-  for (int g = 0; g < 11; ++g) log.push_back(qso("144", "FN" + std::to_string(10 + g), "1800", "Q" + std::to_string(g) + "AB", g + 1));
+  for (int g = 0; g < 11; ++g)
+    log.push_back(
+        qso("144", "FN" + std::to_string(10 + g), "1800", "Q" + std::to_string(g) + "AB", g + 1));
   Script s;
   s.type("1").line("q0ab").line("144").line("q9zz").line("144").line("1759").line("em10");
   EditRun r = run_edit({}, log, and_save(s));
@@ -318,14 +355,16 @@ TEST(LogChanges, RenumberingPastNineHasNoLeadingBlank) {
 
 TEST(LogChanges, SprintAsksForNoBand) {
   const Contest sprint{"1993 ARRL 144 MHz Sprint", "04/12", "6", 5, "144"};
-  const std::vector<QsoRecord> log = {qso("144", "FN20", "0200", "Q1AA", 1), qso("144", "FN31", "0210", "Q1BB", 2)};
+  const std::vector<QsoRecord> log = {qso("144", "FN20", "0200", "Q1AA", 1),
+                                      qso("144", "FN31", "0210", "Q1BB", 2)};
   Script s;
   s.type("1").line("q1bb").line("q9zz").line("0205").line("fn31");
   s.type("2").line("q1aa").type("1");  // band change: back to the menu
   s.type("3").line("q1aa").idle(1);
   EditRun r = run_edit(sprint, log, and_save(s));
   ASSERT_TRUE(r.returned) << r.program().screen_dump();
-  EXPECT_EQ(r.saved(), log_bytes(sprint, {qso("144", "FN31", "0205", "Q9ZZ", 1), qso("144", "FN31", "0210", "Q1BB")}));
+  EXPECT_EQ(r.saved(), log_bytes(sprint, {qso("144", "FN31", "0205", "Q9ZZ", 1),
+                                          qso("144", "FN31", "0210", "Q1BB")}));
   expect_totals(r, 2, 2, 1);
   Script screen;
   screen.type("2").line("q1aa");
@@ -345,11 +384,21 @@ TEST(LogChanges, LeavingWithUnsavedChangesIsImpossible) {
 
 TEST(LogChanges, FailedFileJobsAreReportedAndTheLogStaysAsItWas) {
   // A directory where the back-up or the new LOG file must be written.
-  auto blocked = [](const char* name) { return [name] { std::filesystem::create_directory(name); }; };
+  auto blocked = [](const char* name) {
+    return [name] { std::filesystem::create_directory(name); };
+  };
   EditRun b = run_edit({}, kLog, Script{}.type(" ").enter(), {}, blocked("TEST.BAK.tmp"));
   ASSERT_TRUE(b.returned) << b.program().screen_dump();
   EXPECT_FALSE(b.program().has_file("TEST.BAK"));
   EXPECT_EQ(b.saved(), log_bytes({}, kLog));
+  EditRun shown = run_edit({}, kLog, Script{}, {}, blocked("TEST.BAK.tmp"));
+  EXPECT_EQ(shown.program().line(1), "    Please wait");
+  EXPECT_EQ(shown.program().line(3), "    Back-up of LOG being saved to disk");
+  EXPECT_EQ(shown.program().line(5), "    TEST.BAK");
+  EXPECT_EQ(shown.program().line(7), "    The back-up TEST.BAK could not be written");
+  EXPECT_EQ(shown.program().line(8), "    There is no new back-up of TEST.LOG");
+  EXPECT_EQ(shown.program().text_at(10, 5, 25), " Hit any key to continue ");
+  EXPECT_EQ(shown.program().tones(), std::vector<ToneRecord>{kErrorBeep});
 
   Script s;
   s.type("3").line("q1dd").line("144").idle(1).enter().line("y");

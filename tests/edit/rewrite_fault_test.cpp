@@ -44,7 +44,8 @@ int rewrite_cut_off(const std::string& dir, const std::vector<QsoRecord>& qsos, 
 }
 
 TEST(RewriteFault, ACutOffSaveLeavesTheOldOrTheNewLog) {
-  const std::vector<QsoRecord> old_log = {qso("144", "FN20", "1800", "Q1AA", 1), qso("144", "FN31", "1805", "Q1BB", 2),
+  const std::vector<QsoRecord> old_log = {qso("144", "FN20", "1800", "Q1AA", 1),
+                                          qso("144", "FN31", "1805", "Q1BB", 2),
                                           qso("432", "FN20", "1810", "Q1AA", 1)};
   std::vector<QsoRecord> new_log = old_log;
   new_log.erase(new_log.begin());
