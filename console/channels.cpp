@@ -92,4 +92,16 @@ double seconds_since_midnight(Console& c) {
 
 int clock_year(Console& c) { return utc(c).tm_year + 1900; }
 
+std::string month_name(int month) {
+  static constexpr const char* kMonthNames[] = {"Jan",  "Feb", "March", "April", "May",  "June",
+                                                "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
+  return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "";
+}
+
+std::string month_and_year(Console& c) {
+  const std::string date = date_text(c);
+  const int month = static_cast<int>(numeric_value(date.substr(0, 2)));
+  return month_name(month) + " " + date.substr(date.size() - 4);
+}
+
 }  // namespace con

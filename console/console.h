@@ -155,5 +155,11 @@ std::string date_text(Console& c);  // mm-dd-yyyy
 std::string time_text(Console& c);  // hh:mm:ss
 double seconds_since_midnight(Console& c);
 int clock_year(Console& c);
+// Month names as the printouts' date lines spell them: "Jan" ... "March" ...
+// "Sept"; "" for a number outside 1 to 12.
+std::string month_name(int month);
+// The date line of the editors' printouts: month name, a blank, the year
+// ("June 1993"), from the clock's date text.
+std::string month_and_year(Console& c);
 
 }  // namespace con

@@ -81,6 +81,17 @@ TEST_F(Input, IdlePollWakesEverySecondAndClockTextsAreUtc) {
   EXPECT_EQ(con::clock_year(*c), 2026);
 }
 
+TEST_F(Input, PrintoutDateLineNamesTheMonthOfTheClock) {
+  const char* months[] = {"Jan",  "Feb", "March", "April", "May", "June",
+                          "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
+  for (int month = 1; month <= 12; ++month) {
+    start(con::Script{}, con::utc_epoch(1999, month, 30 - month, 23, 59, 59));
+    EXPECT_EQ(con::month_and_year(*c), std::string(months[month - 1]) + " 1999");
+  }
+  EXPECT_EQ(con::month_name(0), "");
+  EXPECT_EQ(con::month_name(13), "");
+}
+
 TEST_F(Input, TonesAreRecorded) {
   start(con::Script{});
   con::error_beep(*c);
