@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "edit_fixture.h"
+#include "harness/faults.h"
 
 namespace {
 
@@ -409,6 +411,18 @@ TEST(LogChanges, FailedFileJobsAreReportedAndTheLogStaysAsItWas) {
   EXPECT_EQ(r.program().line(12), "    It is left as it was; the changes are still in memory");
   EXPECT_EQ(r.program().text_at(14, 5, 25), " Hit any key to continue ");
   EXPECT_EQ(r.program().tones().back(), kErrorBeep);
+  // A disk that fills while the new LOG file is written.
+  Script add;
+  add.type("1").line("q1aa").line("144").line("q9zz").line("50").line("1755").line("em10");
+  std::optional<EditRun> full;
+  {
+    harness::DiskFullAfter disk(log_bytes({}, kLog).size());
+    full = run_edit({}, kLog, and_save(add));
+  }
+  EXPECT_FALSE(full->returned);
+  EXPECT_EQ(full->saved(), log_bytes({}, kLog));
+  EXPECT_EQ(full->program().file("TEST.BAK"), log_bytes({}, kLog));
+  EXPECT_EQ(full->program().line(11), "    The LOG file TEST.LOG could not be saved");
   // A key brings the menu back, with the changes still waiting to be saved.
   Script again = s;
   again.type(" ").enter();
