@@ -17,9 +17,9 @@ std::string read_station_call() {
 
 // What the operator must know about EQUIP.DAT before editing it; one line
 // each, shown under the banner.
-std::vector<std::string> load_equipment(Rigroll& r, bool file_created) {
+std::vector<std::string> load_equipment(Rigroll& r, bool file_writable) {
   std::vector<std::string> notices;
-  if (!file_created) notices.push_back("EQUIP.DAT cannot be created here: bands cannot be saved.");
+  if (!file_writable) notices.push_back("EQUIP.DAT cannot be written here: bands cannot be saved.");
   std::optional<std::vector<std::string>> items = con::read_items(kEquipFile);
   if (!items) {
     notices.push_back("EQUIP.DAT cannot be read: the table starts empty.");
@@ -71,10 +71,10 @@ void show_banner(con::Console& c, const std::vector<std::string>& notices) {
 void start_up(con::Console& c, Rigroll& r) {
   con::colour(c, con::kBrightWhite, con::kBlue);
   con::touch_file(kNameFile);
-  bool equip_created = con::touch_file(kEquipFile);
+  bool equip_writable = con::touch_file(kEquipFile);
   r.station_call = read_station_call();
   con::clear_screen(c);
-  std::vector<std::string> notices = load_equipment(r, equip_created);
+  std::vector<std::string> notices = load_equipment(r, equip_writable);
   show_banner(c, notices);
   con::wait_key(c);
 }

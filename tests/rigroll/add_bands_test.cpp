@@ -154,7 +154,7 @@ TEST(AddBands, ABandThatCannotBeWrittenIsReportedAndNotKept) {
   };
   harness::ProgramRun banner =
       harness::run_program_in(blocked_dir(), rigroll::rigroll_main, con::Script{});
-  EXPECT_EQ(banner.line(21), "    EQUIP.DAT cannot be created here: bands cannot be saved.");
+  EXPECT_EQ(banner.line(21), "    EQUIP.DAT cannot be written here: bands cannot be saved.");
   EXPECT_EQ(banner.line(22), "    EQUIP.DAT cannot be read: the table starts empty.");
 
   const con::Script add = past_banner().type("2").line("50").line("a").line("b").line("c");
