@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "harness/faults.h"
 #include "rigroll_run.h"
 
 namespace {
@@ -169,6 +170,21 @@ TEST(AddBands, ABandThatCannotBeWrittenIsReportedAndNotKept) {
       harness::run_program_in(blocked_dir(), rigroll::rigroll_main, again.type(" 2"));
   EXPECT_EQ(next.line(3).substr(0, 19), "Freq bands are: 50 ");
   EXPECT_EQ(next.line(5), "");
+}
+
+// The disk fills in the middle of a record: the record is taken off again,
+// the file holds the bands it had, and the operator is told.
+TEST(AddBands, ADiskThatFillsMidRecordLeavesTheFileWhole) {
+  const std::string before = equip_dat({rig_for("50")});
+  con::Script script =
+      past_banner().type("2").line("144").line("IC-275H").line("").line("17 el, 60 ft");
+  harness::ProgramRun run = [&] {
+    harness::DiskFullAfter full(before.size() + 20);
+    return run_rigroll({{"EQUIP.DAT", before}}, script);
+  }();
+  EXPECT_EQ(run.file("EQUIP.DAT"), before);
+  EXPECT_EQ(run.line(17), "    EQUIP.DAT could not be written: this band is not saved.");
+  EXPECT_EQ(run.tones(), std::vector<con::ToneRecord>{kEditorBeep});
 }
 
 }  // namespace

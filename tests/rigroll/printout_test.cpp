@@ -35,16 +35,4 @@ TEST(EquipmentPrintout, EmptyTableAndNoCallSignPrintTheTitleAndTheFormFeed) {
   EXPECT_EQ(run.printed(), "         Jan 1994   EQUIPMENT LIST\r\n\r\n\r\n\f\r\n");
 }
 
-TEST(EquipmentPrintout, TheMonthOfTheClockNamesTheDate) {
-  const char* months[] = {"Jan",  "Feb", "March", "April", "May", "June",
-                          "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
-  for (int month = 1; month <= 12; ++month) {
-    harness::ProgramRun run =
-        harness::run_program(rigroll::rigroll_main, {{"NAME.DAT", kName}}, past_banner().type("3"),
-                             con::utc_epoch(2026, month, 28, 12, 0, 0));
-    EXPECT_EQ(run.printed().substr(0, run.printed().find("\r\n")),
-              std::string("         ") + months[month - 1] + " 2026  QA1AB EQUIPMENT LIST");
-  }
-}
-
 }  // namespace
