@@ -64,6 +64,9 @@ int edit_menu_choice(con::Console& c) {
 // Rewrites the LOG file from the QSO table and recounts the totals; on a
 // failed rewrite the LOG file stays as it was and the changes stay pending.
 bool save_changes(Session& s) {
+  // The band being logged keeps its flag when its last QSO went elsewhere:
+  // the QSOs logged on it next must count.
+  if (s.run.logging.band_index > 0) s.log().band_in_use[s.run.logging.band_index] = 1;
   if (!rewrite_log(s.run)) {
     report_file_failure(s.console(),
                         "The LOG file " + s.run.settings.log_file_name + " could not be saved",

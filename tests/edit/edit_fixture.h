@@ -42,14 +42,14 @@ struct EditRun {
 // `prepare` runs in the test directory just before the command.
 inline EditRun run_edit(const harness::Contest& contest, const std::vector<QsoRecord>& qsos,
                         con::Script script, harness::Files files = {},
-                        const std::function<void()>& prepare = {}) {
+                        const std::function<void(kestrel::Run&)>& prepare = {}) {
   files.emplace("TEST.LOG", log_bytes(contest, qsos));
   EditRun result;
   result.logger = harness::run_logger(files, std::move(script), [&](kestrel::Run& run) {
     harness::fill_log(run, contest, qsos);
     run.settings.base_name = "TEST";
     run.settings.log_file_name = "TEST.LOG";
-    if (prepare) prepare();
+    if (prepare) prepare(run);
     kestrel::run_log_changes(run);
     result.returned = true;
   });

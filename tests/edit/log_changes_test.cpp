@@ -240,6 +240,20 @@ TEST(LogChanges, ChangeBandRepairsBothBands) {
   }
 }
 
+TEST(LogChanges, TheBandBeingLoggedStaysInUse) {
+  // Logging on 50 MHz; its only QSO moves to 222 and is counted there.
+  std::vector<QsoRecord> log = kLog;
+  log.push_back(qso("50", "FN20", "1830", "Q1EE", 1));
+  Script s;
+  s.type("2").line("q1ee").line("50").type("1").line("222").type("5");
+  EditRun r =
+      run_edit({}, log, and_save(s), {}, [](kestrel::Run& run) { run.logging.band_index = 1; });
+  ASSERT_TRUE(r.returned) << r.program().screen_dump();
+  EXPECT_EQ(r.log().band_in_use[1], 1) << "QSOs logged on 50 next must be counted";
+  EXPECT_EQ(r.log().band_in_use[3], 1);
+  expect_totals(r, 3, 1, 1);
+}
+
 TEST(LogChanges, ChangeBandRefusals) {
   // 70 is no band; Q1AA is already on 432; the same band changes nothing.
   Script s;
@@ -387,7 +401,7 @@ TEST(LogChanges, LeavingWithUnsavedChangesIsImpossible) {
 TEST(LogChanges, FailedFileJobsAreReportedAndTheLogStaysAsItWas) {
   // A directory where the back-up or the new LOG file must be written.
   auto blocked = [](const char* name) {
-    return [name] { std::filesystem::create_directory(name); };
+    return [name](kestrel::Run&) { std::filesystem::create_directory(name); };
   };
   EditRun b = run_edit({}, kLog, Script{}.type(" ").enter(), {}, blocked("TEST.BAK.tmp"));
   ASSERT_TRUE(b.returned) << b.program().screen_dump();
