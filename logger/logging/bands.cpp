@@ -2,6 +2,7 @@
 // changes typed at the call-sign prompt, the abbreviations and the UHF rule.
 #include "console.h"
 #include "logging/logging_steps.h"
+#include "print/log_sheets.h"
 
 namespace kestrel {
 namespace {
@@ -11,10 +12,6 @@ using con::End;
 constexpr int kUhfContest = 3;
 
 enum class BandCheck { kAccepted, kAskAgain, kKept };
-
-std::string filler_of(const std::string& band_text) {
-  return con::spaces(6 - static_cast<int>(band_text.size()));
-}
 
 // The abbreviated forms operators type for the bands above 144 MHz.
 std::string unabbreviated(const LogTables& log, const std::string& entry) {
@@ -54,7 +51,7 @@ BandCheck check_band(Run& run, const std::string& entry) {
   }
   l.band_index = band_index_of(run.log, band);
   l.band = band;
-  l.band_filler = filler_of(band);
+  l.band_filler = band_filler_of(band);
   run.log.band_in_use[l.band_index] = 1;
   l.previous_band = band;
   l.band_set = true;

@@ -35,10 +35,8 @@ std::string band_column(Run& run, const std::string& time) {
 
 void print_qso(Run& run, const QsoRecord& qso, const std::string& time) {
   const std::string column = band_column(run, time);
-  std::string new_grid_text;
-  if (qso.grid_time.size() > 9) new_grid_text = qso.grid_time.substr(8) + run.logging.band_filler + grid_of(qso);
   const bool printer = run.settings.printer_in_use;
-  if (printer) print_log_line(run, column, qso, new_grid_text);
+  if (printer) print_log_line(run, column, qso, log_new_grid_text(qso));
   if (++run.printout.page_line == kPageFull && printer) {
     ++run.printout.page;
     con::form_feed(run.console);

@@ -2,6 +2,7 @@
 // LOG file on disk, then run_logging driven by a key script until it runs out.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Log {
   bool printer = false;
   bool retrieved = false;  // a retrieved log starts on the band of its last QSO
   std::string station_call = "QB5ABC";
+  std::function<void(kestrel::Run&)> prepare;  // more state, set before logging starts
 };
 
 // `n` QSOs on a band at 1800 UTC, each a new grid (EM01, EM02, ...), calls
@@ -62,6 +64,7 @@ inline harness::LoggerRun run_logging(const Log& log, con::Script script,
         run.settings.base_name = "TEST";
         run.settings.log_file_name = kLogFile;
         run.station.call = log.station_call;
+        if (log.prepare) log.prepare(run);
         kestrel::run_logging(run);
       },
       clock);
