@@ -39,4 +39,9 @@ inline void fill(kestrel::Run& run, const std::vector<kestrel::QsoRecord>& qsos 
   kestrel::set_point_table(run, kind.code);
 }
 
+// The colours of a screen cell as a pair, "fg on bg", for comparisons.
+inline std::string colours_at(const harness::ProgramRun& p, int row, int col) {
+  return std::to_string(p.cell(row, col).fg) + " on " + std::to_string(p.cell(row, col).bg);
+}
+
 }  // namespace print_fixture
