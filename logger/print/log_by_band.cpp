@@ -93,7 +93,7 @@ void print_band_pages(Run& run, int band, bool numbered) {
     const double time = con::numeric_value(time_of(qso));
     const bool new_day = time < previous_time;
     if (new_day) run.printout.utc_day = std::min(run.printout.utc_day + 1, kLastDay);
-    print_log_line(run, band_column(run, qso, new_day), qso, log_new_grid_text(qso));
+    print_log_line(run, log_band_column(run, qso, new_day), qso, log_new_grid_text(qso));
     previous_time = time;
     ++band_qsos;
     ++run.printout.page_line;

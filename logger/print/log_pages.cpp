@@ -63,7 +63,7 @@ int total_of(const PerBand& pages) {
 
 int last_printed_record(const Run& run) { return std::min(run.log.next_record, kLastRecord); }
 
-std::string band_column(const Run& run, const QsoRecord& qso, bool new_day) {
+std::string log_band_column(const Run& run, const QsoRecord& qso, bool new_day) {
   if (!new_day) return qso.band;
   return qso.band + band_filler_of(qso.band) + run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)];
 }

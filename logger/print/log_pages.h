@@ -42,7 +42,7 @@ int last_printed_record(const Run& run);
 
 // The band column of a log line: the band text, and on the first line of a
 // new UTC day the band filler and that day's date.
-std::string band_column(const Run& run, const QsoRecord& qso, bool new_day);
+std::string log_band_column(const Run& run, const QsoRecord& qso, bool new_day);
 
 // A page that is full is closed only when another line follows it, so that
 // a printout ending on a full page does not eject a sheet holding only a

@@ -51,7 +51,7 @@ void print_pages_in_entry_order(Run& run, int last_record) {
     break_page_if_full(run, [&] { print_continuation_header(run); });
     const QsoRecord& qso = run.log.records[r];
     const bool new_day = starts_new_day(run, r);
-    print_log_line(run, band_column(run, qso, new_day), qso, log_new_grid_text(qso));
+    print_log_line(run, log_band_column(run, qso, new_day), qso, log_new_grid_text(qso));
     ++run.printout.page_line;
   }
   con::form_feed(run.console);

@@ -1,0 +1,69 @@
+// The longest printouts on a full QSO table: the check sheets (26 passes
+// over the log for every band) and the log sheets by band.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "kestsubs/check_sheets.h"
+#include "print/log_sheets.h"
+#include "run.h"
+
+namespace {
+
+// A machine whose printer swallows the bytes, so that only the printout's
+// own work is timed.
+struct QuietBackend : con::Backend {
+  void present(const con::Screen&) override {}
+  std::string read_key(double) override { return "\r"; }
+  void sleep(double) override {}
+  double now() override { return 0; }
+  void tone(int, int) override {}
+  void short_beep() override {}
+  void printer_write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
+// Every record of the QSO table in use, spread over five bands.
+std::unique_ptr<kestrel::Run> full_log(con::Console& c) {
+  auto run = std::make_unique<kestrel::Run>(c);
+  kestrel::LogTables& log = run->log;
+  const char* bands[] = {"50", "144", "222", "432", "1296"};
+  const int band_index[] = {1, 2, 3, 4, 6};
+  log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
+  for (int r = kestrel::kFirstQsoRecord; r <= kestrel::kLastRecord; ++r) {
+    const int b = r % 5;
+    std::string call = "Q" + std::to_string(r % 10) + static_cast<char>('A' + r % 26) +
+                       static_cast<char>('A' + r / 26 % 26) + static_cast<char>('A' + r / 7 % 26);
+    log.records[r] = {bands[b], "FN20" + std::to_string(1000 + r % 1000) + " ", call};
+    ++log.qso_count[band_index[b]];
+    log.band_in_use[band_index[b]] = 1;
+  }
+  log.next_record = kestrel::kLastRecord;  // as the print menu leaves it
+  run->contest.start_date = run->contest.day_date[1] = "06/12";
+  return run;
+}
+
+void CheckSheetsOfAFullLog(benchmark::State& state) {
+  QuietBackend backend;
+  con::Console c(backend);
+  auto run = full_log(c);
+  std::vector<std::string> letters;
+  for (char ch = 'A'; ch <= 'Z'; ++ch) letters.emplace_back(1, ch);
+  for (auto _ : state) {
+    kestsubs::print_check_sheets(c, {letters, run->contest.title, run->log.band_in_use, run->log.band_mhz,
+                                     run->log.next_record, "QA3ABC", "FN20", run->log.records});
+  }
+}
+BENCHMARK(CheckSheetsOfAFullLog)->Unit(benchmark::kMillisecond);
+
+void LogSheetsByBandOfAFullLog(benchmark::State& state) {
+  QuietBackend backend;
+  con::Console c(backend);
+  auto run = full_log(c);
+  for (auto _ : state) {
+    run->printout.page = 1;
+    kestrel::print_log_by_band(*run);  // every key read is Enter
+  }
+}
+BENCHMARK(LogSheetsByBandOfAFullLog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
