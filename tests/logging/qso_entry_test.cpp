@@ -2,6 +2,7 @@
 // duplicate, grid, time, confirmation, new-grid marker and the LOG file.
 #include <gtest/gtest.h>
 
+#include "harness/faults.h"
 #include "logging/logging_fixture.h"
 
 namespace {
@@ -199,6 +200,20 @@ TEST(QsoEntry, AFullLogRefusesTheQsoBeforeAnythingIsStored) {
   EXPECT_EQ(p.file(kLogFile), file_bytes(log));
   EXPECT_EQ(r.run->log.next_record, kestrel::kLastRecord + 1);
   EXPECT_EQ(p.tones().back(), kErrorBeep);
+}
+
+TEST(QsoEntry, AQsoTheDiskCannotTakeIsToldAndNotCounted) {
+  Log log;
+  harness::DiskFullAfter full(file_bytes(log).size());
+  harness::LoggerRun r = run_logging(log, Script{}.line("144").line("q1aw").line("fn20").line("y"));
+  const harness::ProgramRun& p = r.program;
+  EXPECT_EQ(p.file(kLogFile), file_bytes(log));
+  EXPECT_EQ(p.line(15), "Disk error: Q1AW was NOT saved to TEST.LOG") << p.screen_dump();
+  EXPECT_EQ(p.tones().back(), kErrorBeep);
+  EXPECT_EQ(kestrel::qso_total(r.run->log), 0);
+  EXPECT_EQ(r.run->log.qso_count[2], 0);
+  EXPECT_EQ(r.run->log.grid_count[2], 0);
+  EXPECT_EQ(r.run->log.records[kestrel::kFirstQsoRecord].call, "");
 }
 
 TEST(QsoEntry, ADoubleQuoteNeverReachesTheCallSign) {

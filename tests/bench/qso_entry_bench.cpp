@@ -1,0 +1,128 @@
+// Entering a QSO into a log of 1100 QSOs: the worked-before scan with the
+// duplicate test and the new-grid decision, the whole entry from the grid
+// prompt to the synced save, and the screen cells one key at the call-sign
+// prompt changes (the terminal is sent only those).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "logging/logging.h"
+#include "logging/logging_steps.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kQsos = 1100;
+const char* const kBands[] = {"50", "144", "222", "432"};
+
+// The script has run out: the benchmark takes over again.
+struct OutOfKeys {};
+
+// Keys from a list, a clock that stands still, the screen of every present.
+struct KeyFeed : con::Backend {
+  std::deque<std::string> keys;
+  con::Screen shown, shown_before;
+  void present(const con::Screen& s) override {
+    shown_before = shown;
+    shown = s;
+  }
+  std::string read_key(double) override {
+    if (keys.empty()) throw OutOfKeys{};
+    std::string key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  void sleep(double) override {}
+  double now() override { return 740'000'000; }
+  void tone(int, int) override {}
+  void short_beep() override {}
+  void printer_write(std::string_view) override {}
+};
+
+// Call signs without two numerals in a row: Q1AAA, Q1AAB, ...
+std::string call_of(int station) {
+  return std::string("Q1") + static_cast<char>('A' + station / 676) + static_cast<char>('A' + station / 26 % 26) +
+         static_cast<char>('A' + station % 26);
+}
+
+// 275 stations, each worked on four bands.
+void fill_log(kestrel::Run& run) {
+  kestrel::LogTables& log = run.log;
+  log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
+  int r = kestrel::kFirstQsoRecord;
+  for (int i = 0; i < kQsos; ++i, ++r) {
+    const int station = i / 4;
+    log.records[r] = {kBands[i % 4], "EM" + std::to_string(10 + station % 90) + "1800 ", call_of(station)};
+    ++log.qso_count[kestrel::band_index_of(log, kBands[i % 4])];
+  }
+  log.next_record = r;
+  run.logging.band = "432";
+  run.logging.band_index = 4;
+  run.contest.title = "1993 June QSO Party";
+  run.settings.retrieved = true;
+}
+
+void BM_WorkedBeforeAndNewGrid(benchmark::State& state) {
+  KeyFeed keys;
+  con::Console console(keys);
+  auto run = std::make_unique<kestrel::Run>(console);
+  fill_log(*run);
+  // A station worked on three other bands, and a grid not yet worked: both
+  // searches run over the whole log.
+  for (auto _ : state) {
+    kestrel::WorkedBefore found = kestrel::worked_before(run->log, call_of(274), "903");
+    bool fresh = kestrel::is_new_grid(run->log, "432", "FN99");
+    benchmark::DoNotOptimize(found);
+    benchmark::DoNotOptimize(fresh);
+  }
+}
+BENCHMARK(BM_WorkedBeforeAndNewGrid);
+
+// From the call sign to the record synced in the LOG file, with the
+// screens of the entry drawn: a station not worked before, a new grid.
+void BM_EnterQsoInto1100(benchmark::State& state) {
+  char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
+  if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
+  KeyFeed keys;
+  con::Console console(keys);
+  auto run = std::make_unique<kestrel::Run>(console);
+  fill_log(*run);
+  run->settings.log_file_name = std::string(dir_name) + "/BENCH.LOG";
+  for (auto _ : state) {
+    keys.keys = {"F", "N", "9", "9", "\r", "Y", "\r"};
+    kestrel::enter_qso(*run, "Q1ZZZ", kestrel::CallFrom::kTyped);
+    state.PauseTiming();
+    --run->log.next_record;  // the log goes back to 1100 QSOs
+    run->log.grid_count = {};
+    run->log.qso_count[4] = kQsos / 4;
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir_name);
+}
+BENCHMARK(BM_EnterQsoInto1100)->Unit(benchmark::kMicrosecond);
+
+// The logging screen drawn on a log of 1100 QSOs and one key typed at the
+// prompt; the counter is the number of cells that key changed.
+void BM_OneKeyAtThePrompt(benchmark::State& state) {
+  KeyFeed keys;
+  con::Console console(keys);
+  auto run = std::make_unique<kestrel::Run>(console);
+  long changed = 0;
+  for (auto _ : state) {
+    fill_log(*run);
+    keys.keys = {"", "Q"};
+    try {
+      kestrel::run_logging(*run);
+    } catch (const OutOfKeys&) {
+    }
+    changed = 0;
+    for (size_t i = 0; i < keys.shown.cells.size(); ++i) changed += keys.shown.cells[i] != keys.shown_before.cells[i];
+  }
+  state.counters["changed_cells"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_OneKeyAtThePrompt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
