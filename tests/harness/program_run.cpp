@@ -60,9 +60,16 @@ double default_clock() { return con::utc_epoch(1993, 6, 12, 18, 0, 0); }
 ProgramRun run_program_in(std::unique_ptr<TempDir> dir,
                           const std::function<int(con::Console&)>& program, con::Script script,
                           double clock_start) {
+  return run_program_with(std::move(dir),
+                          std::make_unique<con::ScriptedBackend>(std::move(script), clock_start),
+                          program);
+}
+
+ProgramRun run_program_with(std::unique_ptr<TempDir> dir, std::unique_ptr<con::ScriptedBackend> backend,
+                            const std::function<int(con::Console&)>& program) {
   ProgramRun run;
   run.dir = std::move(dir);
-  run.backend = std::make_unique<con::ScriptedBackend>(std::move(script), clock_start);
+  run.backend = std::move(backend);
   run.console = std::make_unique<con::Console>(*run.backend);
   fs::path before = fs::current_path();
   fs::current_path(run.dir->path());

@@ -69,6 +69,11 @@ ProgramRun run_program_in(std::unique_ptr<TempDir> dir,
                           const std::function<int(con::Console&)>& program, con::Script script,
                           double clock_start = default_clock());
 
+// The same with a backend the test made, such as one that keeps every
+// screen the program shows on the way.
+ProgramRun run_program_with(std::unique_ptr<TempDir> dir, std::unique_ptr<con::ScriptedBackend> backend,
+                            const std::function<int(con::Console&)>& program);
+
 // "\"a\"\r\n\"b\"\r\n" from {"a", "b"}.
 std::string quoted_lines(const std::vector<std::string>& fields);
 

@@ -1,0 +1,72 @@
+// "2 - Add Records": the record screen with its light-shade fields, the call
+// sign (up to 6 characters) and the heading (up to 3); each record goes to
+// disk before the next is asked for.
+#include "entries.h"
+#include "saving.h"
+#include "screens.h"
+
+namespace headings {
+namespace {
+
+constexpr size_t kCallLength = 6;
+constexpr size_t kHeadingLength = 3;
+constexpr char kLightShade = '\xB0';
+
+void record_screen(con::Console& c, int record) {
+  con::print(c, "Record number ");
+  con::print_number(c, record);
+  con::tab(c, 25);
+  con::print(c, "Hit [ Enter ] to quit", con::End::kLine);
+  con::new_line(c);
+  if (record == kSlots) {
+    con::tab(c, 10);
+    con::print(c, "Last record - 100 max.", con::End::kLine);
+  }
+  con::new_line(c);
+  con::locate(c, 6, 5);
+  con::print(c, "Call Sign " + con::repeat(kLightShade, kCallLength));
+  con::locate(c, 8, 5);
+  con::print(c, "Heading (deg) " + con::repeat(kLightShade, kHeadingLength));
+}
+
+// Reads the field at (row, col) until it fits; the editor beep refuses it.
+std::string field_entry(con::Console& c, int row, int col, size_t longest) {
+  for (;;) {
+    con::locate(c, row, col);
+    std::string text = con::read_line(c, "");
+    if (text.size() > longest) {
+      con::editor_beep(c);
+      continue;
+    }
+    if (!refused_for_quotes(c, text)) return text;
+  }
+}
+
+}  // namespace
+
+void add_records(con::Console& c, Headings& h) {
+  BeamTable& table = h.table;
+  for (;;) {
+    con::clear_screen(c);
+    con::new_line(c);
+    if (table.count >= kSlots) return;
+    const int record = ++table.count;
+    record_screen(c, record);
+    BeamRecord& added = table.slots[record];
+    added.call_sign = field_entry(c, 6, 15, kCallLength);
+    if (added.call_sign.empty()) {
+      --table.count;
+      return;
+    }
+    added.call_sign = con::upper_case(added.call_sign);
+    added.heading = field_entry(c, 8, 19, kHeadingLength);
+    if (!store_new_record(c, h)) {
+      added = {};
+      --table.count;
+      return;
+    }
+    h.sorted = false;
+  }
+}
+
+}  // namespace headings
