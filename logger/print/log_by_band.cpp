@@ -13,11 +13,6 @@ using con::End;
 
 constexpr int kLastDay = 3;
 
-void print_at(con::Console& c, int col, const std::string& text) {
-  con::tab(c, col);
-  con::print(c, text, End::kLine);
-}
-
 std::string day_of(const std::string& date) { return date.size() >= 2 ? date.substr(date.size() - 2) : date; }
 
 // The UTC day index of the contest date whose day is `day`; unchanged when
@@ -69,9 +64,7 @@ bool enter_band_start_date(Run& run, int band, bool one_band) {
     con::print(c, con::spaces(5), End::kLine);
   }
   con::new_line(c);
-  print_at(c, 5, "Please wait");
-  con::new_line(c);
-  print_at(c, 5, "LOG Printout in progress");
+  show_log_printout_in_progress(c);
   return true;
 }
 

@@ -15,6 +15,12 @@ std::string printed_number(int n) { return con::numeric_text(n) + " "; }
 
 }  // namespace
 
+void show_log_printout_in_progress(con::Console& c) {
+  print_line_at(c, 5, "Please wait");
+  con::new_line(c);
+  print_line_at(c, 5, "LOG Printout in progress");
+}
+
 std::string entry_order_page_line(int page, int total_pages) {
   return "LOG  Page" + printed_number(page) + "of" + printed_number(total_pages) + "Pages";
 }

@@ -21,6 +21,10 @@ constexpr HeaderColumns kFirstPage{50, 64};
 constexpr HeaderColumns kEntryOrderContinued{50, 65};
 constexpr HeaderColumns kByBandContinued{51, 65};
 
+// "Please wait" and "LOG Printout in progress" on the screen, from the
+// cursor's line.
+void show_log_printout_in_progress(con::Console& c);
+
 // The page line texts.
 std::string entry_order_page_line(int page, int total_pages);
 std::string page_line_without_total(int page);

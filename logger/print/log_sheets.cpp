@@ -2,6 +2,8 @@
 // the print menu and as the start-up re-print) and its note screen.
 #include "print/log_sheets.h"
 
+#include <algorithm>
+
 #include "print/log_pages.h"
 #include "print/paper.h"
 
@@ -12,15 +14,11 @@ using con::End;
 
 constexpr int kLastDay = 3;
 
-void print_centred_wait(con::Console& c) {
+void show_printing_screen(con::Console& c) {
   con::clear_screen(c);
   con::new_line(c);
   con::new_line(c);
-  con::tab(c, 5);
-  con::print(c, "Please wait", End::kLine);
-  con::new_line(c);
-  con::tab(c, 5);
-  con::print(c, "LOG Printout in progress", End::kLine);
+  show_log_printout_in_progress(c);
 }
 
 std::string entry_order_page_line_of(const Run& run) {
@@ -125,7 +123,7 @@ void print_continuation_header(Run& run) {
 }
 
 void print_log_in_entry_order(Run& run) {
-  print_centred_wait(run.console);
+  show_printing_screen(run.console);
   const int last = last_printed_record(run);
   run.printout.total_pages = pages_for(last - kHeaderRecord);
   print_pages_in_entry_order(run, last);

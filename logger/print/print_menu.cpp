@@ -7,6 +7,7 @@
 #include "print/equipment_list.h"
 #include "print/grid_sheets.h"
 #include "print/log_sheets.h"
+#include "print/paper.h"
 #include "print/qso_rate.h"
 #include "print/summary_sheet.h"
 
@@ -30,11 +31,6 @@ void reset_printout_state(PrintoutState& p) {
   p.several_days_warning = false;
 }
 
-void print_at(con::Console& c, int col, const std::string& text) {
-  con::tab(c, col);
-  con::print(c, text, End::kLine);
-}
-
 void draw_print_menu(Run& run) {
   con::Console& c = run.console;
   con::clear_screen(c);
@@ -42,12 +38,12 @@ void draw_print_menu(Run& run) {
   con::colour(c, 15, 1);
   con::new_line(c);
   if (run.settings.printer_in_use) {
-    print_at(c, 5, "\xC9" + con::repeat('\xCD', 52) + "\xBB");
+    print_line_at(c, 5, "\xC9" + con::repeat('\xCD', 52) + "\xBB");
     con::tab(c, 5);
     con::print(c, "\xBA");
     con::tab(c, 7);
     con::print(c, "Check to see if the printer is set to top of form. \xBA", End::kLine);
-    print_at(c, 5, "\xC8" + con::repeat('\xCD', 52) + "\xBC");
+    print_line_at(c, 5, "\xC8" + con::repeat('\xCD', 52) + "\xBC");
   } else {
     con::error_beep(c);
   }
@@ -56,7 +52,7 @@ void draw_print_menu(Run& run) {
                            "4 - Print Log sheets in order of entry", "5 - Print Log sheets by band",
                            "6 - Print Log sheets for one band", "7 - Print Equipment list",
                            "8 - Print QSO rate"}) {
-    print_at(c, 5, item);
+    print_line_at(c, 5, item);
   }
   con::tab(c, 5);
   con::colour(c, 0, 7);
@@ -64,7 +60,7 @@ void draw_print_menu(Run& run) {
   con::colour(c, 15, 1);
   con::print(c, " - Exit program", End::kLine);
   con::new_line(c);
-  if (run.station.call == kPrinterSetupStation) print_at(c, 5, "S - Set Printer @ 10 CPI");
+  if (run.station.call == kPrinterSetupStation) print_line_at(c, 5, "S - Set Printer @ 10 CPI");
 }
 
 void print_check_sheets(Run& run) {
@@ -120,9 +116,9 @@ void exit_program(Run& run) {
   con::clear_screen(c);
   con::locate(c, 4, 5);
   if (!run.settings.printer_in_use) {
-    print_at(c, 5, "To print logs or other outputs, turn on the printer");
+    print_line_at(c, 5, "To print logs or other outputs, turn on the printer");
     con::new_line(c);
-    print_at(c, 5, "and re-run the program.");
+    print_line_at(c, 5, "and re-run the program.");
     con::new_line(c);
     con::new_line(c);
   }
