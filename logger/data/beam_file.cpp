@@ -1,8 +1,23 @@
-// Reading BEAM.DAT (to be built).
+// Reading BEAM.DAT into the logger's beam table: two items a record (call
+// sign, heading), at most as many records as the table holds.
 #include "data/beam_file.h"
+
+#include <optional>
+#include <vector>
+
+#include "records.h"
 
 namespace kestrel {
 
-void read_beam_table(Run&) {}
+void read_beam_table(Run& run) {
+  std::vector<BeamRecord>& records = run.beams.records;
+  records.clear();
+  std::optional<std::vector<std::string>> items = con::read_items("BEAM.DAT");
+  if (!items) return;
+  for (size_t i = 0; i < items->size() && records.size() < kBeamRecordsMax; i += 2) {
+    // A hand-edited file may end after a call sign: its heading is empty.
+    records.push_back({(*items)[i], i + 1 < items->size() ? (*items)[i + 1] : std::string()});
+  }
+}
 
 }  // namespace kestrel

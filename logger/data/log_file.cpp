@@ -27,6 +27,7 @@ bool create_header(Run& run) {
 }
 
 bool append_qso(Run& run, int record) {
+  if (record < kFirstQsoRecord || record > kLastRecord) return false;
   return con::append_fields(run.settings.log_file_name, fields_of(run.log.records[record]));
 }
 

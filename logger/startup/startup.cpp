@@ -1,8 +1,57 @@
-// Start-up (to be built).
+// Start-up in its fixed order: printer question, station data, file name,
+// logging mode, then a new log or a retrieved one, up to the hand-over to
+// the logging screen.
 #include "startup/startup.h"
 
-namespace kestrel {
+#include "aids/station.h"
+#include "data/beam_file.h"
+#include "data/log_file.h"
+#include "print/log_sheets.h"
+#include "startup/startup_steps.h"
 
-void run_startup(Run&) {}
+namespace kestrel {
+namespace {
+
+constexpr long long kShortestLogWithQsos = 100;  // bytes
+
+void set_up_run(Run& run) {
+  run.log.band_mhz = LogTables{}.band_mhz;
+  con::clear_screen(run.console);
+  run.printout.page = 1;
+  run.printout.utc_day = 1;
+  run.log.next_record = kHeaderRecord;
+  read_beam_table(run);
+}
+
+void retrieve_log(Run& run) {
+  const int last_record = load_log(run);
+  run.settings.retrieved = true;
+  restore_contest(run);
+  run.log.next_record = last_record + 1;
+  reprint_offer(run);
+}
+
+}  // namespace
+
+void run_startup(Run& run) {
+  RunSettings& settings = run.settings;
+  settings.printer_in_use = ask_printer(run);
+  run_station_data(run);
+  show_log_directory(run);
+  settings.base_name = ask_base_name(run);
+  settings.log_file_name = settings.base_name + ".LOG";
+  settings.logging_mode = ask_logging_mode(run);
+  set_up_run(run);
+
+  const long long length = probe_log(settings.log_file_name);
+  if (length > 0 && length < kShortestLogWithQsos && !log_holds_a_qso(settings.log_file_name)) {
+    refuse_log_without_qsos(run);
+  }
+  if (ask_file_menu(run, length > 0) == 1) {
+    choose_contest(run);
+  } else {
+    retrieve_log(run);
+  }
+}
 
 }  // namespace kestrel
