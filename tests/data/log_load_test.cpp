@@ -24,7 +24,7 @@ std::string log_bytes(const std::vector<QsoRecord>& qsos, std::vector<std::strin
 std::vector<QsoRecord> minute_qsos(int n) {
   std::vector<QsoRecord> qsos;
   for (int i = 0; i < n; ++i) {
-    char field[32];
+    char field[64];
     std::snprintf(field, sizeof field, "FN%02d%02d%02d%2d - 144", i % 100, 18 + i / 60, i % 60, i % 99 + 1);
     qsos.push_back({"144", field, "Q" + std::to_string(i) + "AA"});
   }

@@ -130,7 +130,7 @@ TEST(DayDates, RollIntoTheNextMonth) {
 std::string retrieved_log(int qsos) {
   std::vector<std::string> fields{"1993 June QSO Party", "06/12", "2"};
   for (int i = 0; i < qsos; ++i) {
-    char grid_time[32];
+    char grid_time[64];
     const int minutes = (18 * 60 + i * 9) % (24 * 60);
     std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d%2d - %s", i, minutes / 60, minutes % 60,
                   i / 2 + 1, i % 2 ? "432" : "144");
