@@ -57,13 +57,41 @@ TEST(Dispatch, PrintMenuEndsLoggingWithAFormFeedOnlyForP) {
   }
 }
 
-TEST(Dispatch, BeamBoxGoesWithTheNextEnter) {
+TEST(Dispatch, BeamBoxIsDrawnByTheLoopTopAndGoesWithTheNextEnter) {
   Log log = five_qsos();
-  log.prepare = [](kestrel::Run& run) { run.aids.beam_box_state = 1; };
-  harness::LoggerRun drawn = run_logging(log, Script{});
+  log.prepare = [](kestrel::Run& run) { run.beams.records = {{"QA3XYZ", "045"}}; };
+  harness::LoggerRun drawn = run_logging(log, Script{}.line("bqa3xyz"));
+  EXPECT_EQ(drawn.program.text_at(17, 3, 34), "\xBA QA3XYZ`s beam heading is 045\xF8  \xBA") << drawn.program.screen_dump();
   EXPECT_EQ(drawn.run->aids.beam_box_state, 2);
-  harness::LoggerRun gone = run_logging(log, Script{}.line("x"));
+  harness::LoggerRun gone = run_logging(log, Script{}.line("bqa3xyz").line("x"));
+  EXPECT_EQ(gone.program.line(17), "");
   EXPECT_EQ(gone.run->aids.beam_box_state, 0);
+}
+
+TEST(Dispatch, NoteOnTheBandLine) {
+  harness::LoggerRun r = run_logging(five_qsos(), Script{}.line("n").line("sked 432.1 at 1900"));
+  EXPECT_EQ(r.program.line(9), " Freq. band in use =  144 MHz     sked 432.1 at 1900");
+  EXPECT_EQ(r.program.cell(9, 35).fg, 15);
+  EXPECT_EQ(r.program.cell(9, 35).bg, 4);
+  harness::LoggerRun gone = run_logging(five_qsos(), Script{}.line("n").line("sked").line("n").enter());
+  EXPECT_EQ(gone.program.line(9), " Freq. band in use =  144 MHz");
+}
+
+TEST(IdleAlarm, SoundsWhileIdleWithFiveQsosAndRedrawsTheScreen) {
+  Log log = five_qsos();
+  log.prepare = [](kestrel::Run& run) { run.aids.alarm_slots[1] = "14:30:00"; };
+  Script keys = Script{}.line("x").idle(3);
+  harness::LoggerRun r = run_logging(log, keys, at(14, 29, 58));
+  const std::vector<con::ToneRecord> alarm{{600, 10}, {700, 10}, {800, 12}};
+  EXPECT_EQ(r.program.tones(), alarm);
+  EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands") << "a full redraw";
+  EXPECT_EQ(r.program.text_at(1, 26, 18), "  Alarm sounded   ");
+  EXPECT_EQ(r.program.cell(1, 27).fg, 23);
+
+  log.qsos.pop_back();
+  harness::LoggerRun few = run_logging(log, keys, at(14, 29, 58));
+  EXPECT_TRUE(few.program.tones().empty());
+  EXPECT_EQ(few.program.text_at(1, 26, 18), " Alarm:  14:30:00 ");
 }
 
 }  // namespace
