@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace kestrel {
 
@@ -16,8 +15,7 @@ struct AidsState {
   int beam_box_state = 0;  // 0 none, 1 to be drawn, 2 on the screen
   std::string beam_call;
   std::string beam_heading;
-  std::vector<std::string> grid_blocks;
-  bool grid_blocks_asked = false;
+  bool grid_blocks_chosen = false;  // blocks typed and saved in TILEGEN.INI this run
 };
 
 }  // namespace kestrel

@@ -5,6 +5,7 @@
 
 namespace kestrel {
 
-void grids_to_work(Run& run, bool ask_for_blocks);
+// GG asks for the grid blocks again; the first G of a run always asks.
+void grids_to_work(Run& run, bool ask_again);
 
 }  // namespace kestrel
