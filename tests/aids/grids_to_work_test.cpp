@@ -68,6 +68,23 @@ TEST(GridsToWork, EightGridsFillTwoRowsOfFourColumns) {
                                       "    FN21      FN23      FN25      FN27"}));
 }
 
+// Four blocks end the question by themselves; of their 200 grids the first
+// 174 are listed, the list scrolling up past the top of the screen.
+TEST(GridsToWork, FourBlocksAndAtMost174Grids) {
+  harness::Files files;
+  for (std::string block : {"FN", "FM", "EN", "EM"}) {
+    std::vector<std::string> grids;
+    for (int i = 0; i < 50; ++i) grids.push_back(block + two_digits(i));
+    files[block + ".SQR"] = quoted_lines(grids);
+  }
+  harness::LoggerRun r = grids(files, blocks({"FN", "FM", "EN", "EM"}));
+  EXPECT_EQ(r.program.file("TILEGEN.INI"), quoted_lines({"FN", "FM", "EN", "EM"}));
+  // 25 rows: the 24th ends with grid 174, the 25th has nothing in column 7.
+  EXPECT_EQ(r.program.text_at(19, 65, 4), "EM23");
+  EXPECT_EQ(r.program.line(20), "    FN24      FN49      FM24      FM49      EN24      EN49");
+  EXPECT_EQ(r.program.text_at(25, 22, 17), " or Print Screen ");
+}
+
 TEST(GridsToWork, AgainGoesStraightToTheListAndGGAsksAgain) {
   auto g_then = [](bool again) {
     return [again](kestrel::Run& run) { kestrel::grids_to_work(run, again); };
