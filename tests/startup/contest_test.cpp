@@ -2,6 +2,8 @@
 // contest restored from its header; the day dates of both.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "score/score.h"
 #include "startup/startup_steps.h"
 #include "startup_scripts.h"
@@ -102,6 +104,21 @@ TEST(NewLog, WithThePrinterTheFirstPageHeaderIsPrinted) {
 TEST(NewLog, EmptyLogFileGetsTheHeader) {
   harness::LoggerRun r = start({{"OLD.LOG", ""}}, to_file_menu("old").type("1").type("4"));
   EXPECT_EQ(r.program.file("OLD.LOG"), header_bytes("1993 Sept. QSO Party", "06/12", "4"));
+}
+
+// A LOG file that cannot be written (here a link into a missing directory)
+// is reported; nothing is logged into it.
+TEST(NewLog, HeaderThatCannotBeWrittenIsReported) {
+  auto dir = std::make_unique<harness::TempDir>();
+  std::filesystem::create_symlink("missing/NEW.LOG", dir->path() + "/NEW.LOG");
+  harness::ProgramRun p = harness::run_program_in(std::move(dir), [](con::Console& c) {
+    auto run = std::make_unique<kestrel::Run>(c);
+    kestrel::run_startup(*run);
+    return 0;
+  }, to_file_menu("new").type("1").type("2").key("x"));
+  EXPECT_EQ(p.status, 1);
+  EXPECT_EQ(p.tones(), (std::vector<con::ToneRecord>{{600, 5}}));
+  EXPECT_NE(p.screen_dump().find("NEW.LOG cannot be written to disk: nothing can be logged."), std::string::npos);
 }
 
 TEST(DayDates, RollIntoTheNextMonth) {
