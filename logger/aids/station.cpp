@@ -27,7 +27,8 @@ void create_data_files() {
 void show_station_data(Run& run) {
   con::Console& c = run.console;
   static constexpr const char* kLabels[kStationItems] = {
-      "Call Sign", "Name, Call", "Address", "City, State Zip", "Grid Square", "Radio Club", "ARRL Section"};
+      "Call Sign",   "Name, Call", "Address",     "City, State Zip",
+      "Grid Square", "Radio Club", "ARRL Section"};
   con::clear_screen(c);
   text_at(c, 2, 8, "This data is used in the printouts:");
   std::array<std::string*, kStationItems> items = station_items(run.station);
@@ -67,11 +68,16 @@ bool change_station_data(Run& run) {
   con::new_line(c);
   con::print(c, "Hit [ Enter ] to skip a change", End::kLine);
   con::new_line(c);
-  bool changed = take_entry(s.call, read_entry(run, nothing, "Enter your call sign ", kNoLimit), true);
-  changed |= take_entry(s.name, read_entry(run, empty_line, "Enter your name, call sign ", kTextLimit), false);
-  changed |= take_entry(s.address, read_entry(run, empty_line, "Enter your Address ", kTextLimit), false);
-  changed |= take_entry(s.city, read_entry(run, empty_line, "Enter your City, State and Zip ", kTextLimit), false);
-  changed |= take_entry(s.grid, read_entry(run, empty_line, "Enter your Grid Square ", kGridLimit), true);
+  bool changed =
+      take_entry(s.call, read_entry(run, nothing, "Enter your call sign ", kNoLimit), true);
+  changed |= take_entry(
+      s.name, read_entry(run, empty_line, "Enter your name, call sign ", kTextLimit), false);
+  changed |=
+      take_entry(s.address, read_entry(run, empty_line, "Enter your Address ", kTextLimit), false);
+  changed |= take_entry(
+      s.city, read_entry(run, empty_line, "Enter your City, State and Zip ", kTextLimit), false);
+  changed |=
+      take_entry(s.grid, read_entry(run, empty_line, "Enter your Grid Square ", kGridLimit), true);
   const auto club_note = [&c] {
     con::new_line(c);
     line_at(c, 29, "Enter 0 for no Club");
@@ -84,7 +90,8 @@ bool change_station_data(Run& run) {
   } else {
     changed |= take_entry(s.club, club, false);
   }
-  changed |= take_entry(s.section, read_entry(run, empty_line, "Enter your ARRL Section ", kSectionLimit), true);
+  changed |= take_entry(
+      s.section, read_entry(run, empty_line, "Enter your ARRL Section ", kSectionLimit), true);
   return changed;
 }
 
@@ -104,7 +111,8 @@ void run_station_data(Run& run) {
   for (;;) {
     show_station_data(run);
     if (!con::yes_key(run.console)) return;
-    if (change_station_data(run) && !write_name_dat(run.station)) report_name_dat_not_written(run.console);
+    if (change_station_data(run) && !write_name_dat(run.station))
+      report_name_dat_not_written(run.console);
   }
 }
 

@@ -27,10 +27,11 @@ std::string count_of(long long n, const std::string& one, const std::string& man
 }
 
 // What was read and what was not, in the operator's terms.
-std::string read_and_not_read(long long records_read, long long qsos_not_read, long long lines_left) {
-  std::string text = records_read == 0 ? "Read: no complete record."
-                                       : "Read: the header and " +
-                                             count_of(records_read - 1, "QSO", "QSOs") + ".";
+std::string read_and_not_read(long long records_read, long long qsos_not_read,
+                              long long lines_left) {
+  std::string text =
+      records_read == 0 ? "Read: no complete record."
+                        : "Read: the header and " + count_of(records_read - 1, "QSO", "QSOs") + ".";
   std::string not_read;
   if (qsos_not_read > 0) not_read = count_of(qsos_not_read, "QSO", "QSOs");
   if (lines_left > 0) {
@@ -75,7 +76,8 @@ std::vector<std::string> usable_items(Run& run) {
                      read_and_not_read(kLastRecord, records - kLastRecord, lines_left)});
   }
   if (records == 0 || lines_left != 0) {
-    refuse_log(run, {name + " ends in the middle of a record.", read_and_not_read(records, 0, lines_left)});
+    refuse_log(run, {name + " ends in the middle of a record.",
+                     read_and_not_read(records, 0, lines_left)});
   }
   return items;
 }

@@ -33,7 +33,8 @@ void total_loaded_log(LogTables& log, PrintoutState& printout, int last_record) 
   log.band_in_use.fill(0);
 
   std::vector<double> band_value(last_record + 1, 0);
-  for (int r = kFirstQsoRecord; r <= last_record; ++r) band_value[r] = con::numeric_value(log.records[r].band);
+  for (int r = kFirstQsoRecord; r <= last_record; ++r)
+    band_value[r] = con::numeric_value(log.records[r].band);
 
   for (int b = 1; b <= kBandCount; ++b) {
     for (int r = kFirstQsoRecord; r <= last_record; ++r) {
@@ -52,7 +53,8 @@ void total_loaded_log(LogTables& log, PrintoutState& printout, int last_record) 
         printout.page_line = kFirstPrintedLine;
       }
       // A repeated new-grid number is not counted twice.
-      if (has_new_grid_marker(qso) && log.grid_count[b] != new_grid_number(qso)) ++log.grid_count[b];
+      if (has_new_grid_marker(qso) && log.grid_count[b] != new_grid_number(qso))
+        ++log.grid_count[b];
     }
   }
 }

@@ -27,9 +27,13 @@ constexpr std::array<ContestKind, 7> kSprints{{
 
 }  // namespace
 
-const ContestKind& contest_of_choice(int choice) { return kContests.at(choice - 1); }
+const ContestKind& contest_of_choice(int choice) {
+  return kContests.at(choice - 1);
+}
 
-const ContestKind& sprint_of_choice(int choice) { return kSprints.at(choice - 1); }
+const ContestKind& sprint_of_choice(int choice) {
+  return kSprints.at(choice - 1);
+}
 
 void set_contest_of_code(ContestSettings& contest, const std::string& code) {
   for (size_t i = 0; i < kContests.size(); ++i) {

@@ -17,7 +17,8 @@ void show_contest_menu(con::Console& c) {
   clear_to_line(c, 2);
   line_at(c, 5, "Enter which contest");
   con::new_line(c);
-  for (int choice = 1; choice < kSprintChoice; ++choice) line_at(c, 5, contest_of_choice(choice).menu_item);
+  for (int choice = 1; choice < kSprintChoice; ++choice)
+    line_at(c, 5, contest_of_choice(choice).menu_item);
   line_at(c, 5, "5 - Sprint Contest");
 }
 
@@ -28,7 +29,9 @@ void show_sprint_menu(con::Console& c) {
   for (int choice = 1; choice <= 7; ++choice) line_at(c, 5, sprint_of_choice(choice).menu_item);
 }
 
-int key_choice(con::Console& c) { return con::key_value(con::wait_key(c)); }
+int key_choice(con::Console& c) {
+  return con::key_value(con::wait_key(c));
+}
 
 // The chosen contest: a key out of range draws the whole menu again.
 int ask_contest(con::Console& c) {

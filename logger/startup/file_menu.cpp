@@ -30,7 +30,8 @@ int ask_file_menu(Run& run, bool exists) {
   line_at(c, 5, exists ? "1 - *" : "1 - Start Logging Program using file " + name);
   line_at(c, 5, exists ? "2 - Retrieve file " + name + " and run it again." : "2 - *");
   line_at(c, 5, "3 - Cancel - start program again.");
-  const int choice = con::menu_choice(c, 1, 3, [exists](int item) { return item == 3 || (item == 2) == exists; });
+  const int choice =
+      con::menu_choice(c, 1, 3, [exists](int item) { return item == 3 || (item == 2) == exists; });
   if (choice == 3) con::end_program(0);
   return choice;
 }

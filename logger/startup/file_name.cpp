@@ -49,7 +49,8 @@ void show_log_directory(Run& run) {
 std::string file_name_fault(std::string_view name) {
   if (name.find('.') != std::string_view::npos) return "Do not enter a file extension !";
   for (char ch : name) {
-    if (!can_stand_in_file_name(ch)) return "No path, blanks or  \\ / : * ? \" < > |  in a filename !";
+    if (!can_stand_in_file_name(ch))
+      return "No path, blanks or  \\ / : * ? \" < > |  in a filename !";
   }
   if (name.size() > kBaseNameMax) return "Max of 8 characters";
   return "";
@@ -60,7 +61,8 @@ std::string ask_base_name(Run& run) {
   int empty_entries = 0;
   for (;;) {
     con::tab(c, 8);
-    const std::string entry = con::upper_case(con::read_line(c, "Enter Disk Filename  ex: 92JANSS   "));
+    const std::string entry =
+        con::upper_case(con::read_line(c, "Enter Disk Filename  ex: 92JANSS   "));
     if (entry.empty()) {
       if (++empty_entries == 2) con::end_program(0);
       line_at(c, 11, " Hit [ Enter ] again to quit the program....");

@@ -7,9 +7,13 @@
 namespace kestrel {
 namespace {
 
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
-int two_digits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+int two_digits(std::string_view text, size_t at) {
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
 
 std::string month_day(int month, int day) {
   char text[16];
@@ -18,7 +22,8 @@ std::string month_day(int month, int day) {
 }
 
 bool is_start_date(std::string_view date, int year) {
-  return date.size() == 5 && date[2] == '/' && is_month_and_day(std::string(date.substr(0, 2)) + std::string(date.substr(3)), year);
+  return date.size() == 5 && date[2] == '/' &&
+         is_month_and_day(std::string(date.substr(0, 2)) + std::string(date.substr(3)), year);
 }
 
 }  // namespace
@@ -63,9 +68,11 @@ void form_day_dates(ContestSettings& contest, int year) {
       contest.day_date[d] = month_day(month, day);
     } else {
       // A hand-edited start date: the day number counts on in its month.
-      const double day = std::clamp(con::numeric_value(start.size() > 3 ? start.substr(3) : ""), -1e6, 1e6);
+      const double day =
+          std::clamp(con::numeric_value(start.size() > 3 ? start.substr(3) : ""), -1e6, 1e6);
       char text[64];
-      std::snprintf(text, sizeof text, "%s/%02d", start.substr(0, 2).c_str(), static_cast<int>(day) + d - 1);
+      std::snprintf(text, sizeof text, "%s/%02d", start.substr(0, 2).c_str(),
+                    static_cast<int>(day) + d - 1);
       contest.day_date[d] = text;
     }
   }

@@ -31,10 +31,11 @@ std::string full_log_file() {
     const int minutes = (18 * 60 + q * 2) % (24 * 60);
     char grid_time[64];
     if (q % 3 == 0) {
-      std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d%2d - %s", q % 100, minutes / 60, minutes % 60,
-                    ++grids[b] % 100, bands[b]);
+      std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d%2d - %s", q % 100, minutes / 60,
+                    minutes % 60, ++grids[b] % 100, bands[b]);
     } else {
-      std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d ", q % 100, minutes / 60, minutes % 60);
+      std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d ", q % 100, minutes / 60,
+                    minutes % 60);
     }
     fields.insert(fields.end(), {bands[b], grid_time, "Q" + std::to_string(q) + "ZZ"});
   }

@@ -15,7 +15,8 @@ using kestrel::QsoRecord;
 const std::vector<std::string> kHeader{"1993 June QSO Party", "06/12", "2"};
 
 // A LOG file's bytes: the header and the QSO records.
-std::string log_bytes(const std::vector<QsoRecord>& qsos, std::vector<std::string> header = kHeader) {
+std::string log_bytes(const std::vector<QsoRecord>& qsos,
+                      std::vector<std::string> header = kHeader) {
   for (const QsoRecord& q : qsos) header.insert(header.end(), {q.band, q.grid_time, q.call});
   return harness::quoted_lines(header);
 }
@@ -25,7 +26,8 @@ std::vector<QsoRecord> minute_qsos(int n) {
   std::vector<QsoRecord> qsos;
   for (int i = 0; i < n; ++i) {
     char field[64];
-    std::snprintf(field, sizeof field, "FN%02d%02d%02d%2d - 144", i % 100, 18 + i / 60, i % 60, i % 99 + 1);
+    std::snprintf(field, sizeof field, "FN%02d%02d%02d%2d - 144", i % 100, 18 + i / 60, i % 60,
+                  i % 99 + 1);
     qsos.push_back({"144", field, "Q" + std::to_string(i) + "AA"});
   }
   return qsos;
@@ -70,7 +72,8 @@ TEST(LogLoad, ReadsEveryRecordAndCountsEachBand) {
 }
 
 TEST(LogLoad, OldBandName220CountsOnBandIndex3) {
-  Loaded l = load(log_bytes({{"144", "FN311802 1 - 144", "Q1AW"}, {"220", "FN311810 1 - 220", "Q1AW"}}));
+  Loaded l =
+      load(log_bytes({{"144", "FN311802 1 - 144", "Q1AW"}, {"220", "FN311810 1 - 220", "Q1AW"}}));
   const kestrel::LogTables& log = l.r.run->log;
   EXPECT_EQ(log.band_mhz[3], 220);
   EXPECT_EQ(log.qso_count[3], 1);
@@ -81,7 +84,8 @@ TEST(LogLoad, PrintoutPositionAt50QsosToAPage) {
   struct Case {
     int qsos, page, line;
   };
-  for (Case c : {Case{0, 1, 7}, Case{49, 1, 56}, Case{50, 2, 7}, Case{51, 2, 8}, Case{1109, 23, 16}}) {
+  for (Case c :
+       {Case{0, 1, 7}, Case{49, 1, 56}, Case{50, 2, 7}, Case{51, 2, 8}, Case{1109, 23, 16}}) {
     Loaded l = load(log_bytes(minute_qsos(c.qsos)));
     EXPECT_EQ(l.last_record, c.qsos + 1);
     EXPECT_EQ(l.r.run->printout.page, c.page) << c.qsos;
@@ -93,7 +97,8 @@ TEST(LogLoad, PrintoutPositionAt50QsosToAPage) {
 TEST(LogLoad, UtcDayIndexCountsRollOversUpToThree) {
   auto qsos_at = [](const std::vector<std::string>& times) {
     std::vector<QsoRecord> qsos;
-    for (const std::string& t : times) qsos.push_back({t == "0005" ? "432" : "144", "FN31" + t + " ", "Q1AW"});
+    for (const std::string& t : times)
+      qsos.push_back({t == "0005" ? "432" : "144", "FN31" + t + " ", "Q1AW"});
     return qsos;
   };
   struct Case {
@@ -117,10 +122,12 @@ TEST(LogLoad, RefusesAFileItCannotHoldWhole) {
     std::string why, what;
   };
   for (const Case& c : {
-           Case{log_bytes(minute_qsos(2)) + "\"144\"\r\n\"FN201805 \"\r\n", "TEST.LOG ends in the middle of a record.",
+           Case{log_bytes(minute_qsos(2)) + "\"144\"\r\n\"FN201805 \"\r\n",
+                "TEST.LOG ends in the middle of a record.",
                 "Read: the header and 2 QSOs.  Not read: the last 2 lines."},
            Case{"\"1993 June QSO Party\"\r\n\"06/12\"\r\n" + std::string(100, ' '),
-                "TEST.LOG ends in the middle of a record.", "Read: no complete record.  Not read: the last 2 lines."},
+                "TEST.LOG ends in the middle of a record.",
+                "Read: no complete record.  Not read: the last 2 lines."},
            Case{full + "\"144\"\r\n", "TEST.LOG holds 1110 QSOs; the logger holds 1109.",
                 "Read: the header and 1109 QSOs.  Not read: 1 QSO and the last 1 line."},
        }) {
@@ -152,8 +159,9 @@ TEST(LogFile, ShortFileHoldsAQsoOnlyWithAWholeRecordAfterTheHeader) {
     std::string bytes;
     bool holds;
   };
-  for (const Case& c : {Case{header, false}, Case{header + "\"144\"\r\n\"FN31\"\r\n", false},
-                        Case{log_bytes({{"50", "FN311802 ", "Q1A"}}), true}, Case{"garbage", false}}) {
+  for (const Case& c :
+       {Case{header, false}, Case{header + "\"144\"\r\n\"FN31\"\r\n", false},
+        Case{log_bytes({{"50", "FN311802 ", "Q1A"}}), true}, Case{"garbage", false}}) {
     dir.write("T.LOG", c.bytes);
     EXPECT_EQ(kestrel::log_holds_a_qso(dir.path() + "/T.LOG"), c.holds) << c.bytes;
   }
@@ -161,16 +169,19 @@ TEST(LogFile, ShortFileHoldsAQsoOnlyWithAWholeRecordAfterTheHeader) {
 
 TEST(BeamFile, ReadsPairsUpToTheTableSize) {
   std::vector<std::string> items;
-  for (int i = 0; i < 105; ++i) items.insert(items.end(), {"Q" + std::to_string(i), std::to_string(i)});
+  for (int i = 0; i < 105; ++i)
+    items.insert(items.end(), {"Q" + std::to_string(i), std::to_string(i)});
   struct Case {
     std::string bytes;
     size_t count;
     std::string last_call, last_heading;
   };
-  for (const Case& c : {Case{"", 0, "", ""}, Case{"\"Q1AW\"\r\n\"45\"\r\nQ2XY,270\r\n\"Q3Z\"\r\n", 3, "Q3Z", ""},
-                        Case{harness::quoted_lines(items), 101, "Q100", "100"}}) {
-    harness::LoggerRun r = harness::run_logger({{"BEAM.DAT", c.bytes}}, con::Script{},
-                                               [](kestrel::Run& run) { kestrel::read_beam_table(run); });
+  for (const Case& c :
+       {Case{"", 0, "", ""}, Case{"\"Q1AW\"\r\n\"45\"\r\nQ2XY,270\r\n\"Q3Z\"\r\n", 3, "Q3Z", ""},
+        Case{harness::quoted_lines(items), 101, "Q100", "100"}}) {
+    harness::LoggerRun r =
+        harness::run_logger({{"BEAM.DAT", c.bytes}}, con::Script{},
+                            [](kestrel::Run& run) { kestrel::read_beam_table(run); });
     const std::vector<kestrel::BeamRecord>& beams = r.run->beams.records;
     ASSERT_EQ(beams.size(), c.count);
     if (c.count == 0) continue;

@@ -13,7 +13,8 @@ namespace {
 using startup_test::start;
 using startup_test::to_file_menu;
 
-std::string header_bytes(const std::string& title, const std::string& date, const std::string& code) {
+std::string header_bytes(const std::string& title, const std::string& date,
+                         const std::string& code) {
   return harness::quoted_lines({title, date, code});
 }
 
@@ -75,15 +76,23 @@ TEST(NewLog, ContestMenuRedrawsOnAWrongKeyAndSprintMenuRepeatsBelow) {
 }
 
 TEST(NewLog, AfterTheContestStartDateIsAskedUntilItIsARealDate) {
-  harness::LoggerRun r = start({}, to_file_menu("jan", '2').type("1").line("012").line("1320").line("0229")
-                                       .line("01a0").line("0132").line("0120").type("1"));
+  harness::LoggerRun r = start({}, to_file_menu("jan", '2')
+                                       .type("1")
+                                       .line("012")
+                                       .line("1320")
+                                       .line("0229")
+                                       .line("01a0")
+                                       .line("0132")
+                                       .line("0120")
+                                       .type("1"));
   EXPECT_EQ(r.program.file("JAN.LOG"), header_bytes("1993 Jan. VHF Sweepstakes", "01/20", "1"));
   EXPECT_EQ(r.run->contest.day_date[1], "01/20");
   EXPECT_EQ(r.run->contest.day_date[2], "01/21");
   EXPECT_EQ(r.run->contest.day_date[3], "01/22");
   EXPECT_TRUE(r.program.tones().empty());  // asked again silently
 
-  harness::LoggerRun prompts = start({}, to_file_menu("jan", '2').type("1").line("012").line("1320"));
+  harness::LoggerRun prompts =
+      start({}, to_file_menu("jan", '2').type("1").line("012").line("1320"));
   const std::string prompt = "Enter UTC start date of contest  ex: 0120  MMDD  ";
   EXPECT_EQ(prompts.program.line(7), "");
   EXPECT_EQ(prompts.program.line(8), prompt + "012");
@@ -93,8 +102,10 @@ TEST(NewLog, AfterTheContestStartDateIsAskedUntilItIsARealDate) {
 }
 
 TEST(NewLog, WithThePrinterTheFirstPageHeaderIsPrinted) {
-  harness::LoggerRun r = start({}, con::Script{}.key("Y").enter().line("new").type("1").type("1").type("2"));
-  const std::string top = std::string(51, ' ') + "LOG  Page 1 of     Pages\r\n\r\n 1993 June QSO Party";
+  harness::LoggerRun r =
+      start({}, con::Script{}.key("Y").enter().line("new").type("1").type("1").type("2"));
+  const std::string top =
+      std::string(51, ' ') + "LOG  Page 1 of     Pages\r\n\r\n 1993 June QSO Party";
   EXPECT_EQ(r.program.printed().substr(0, top.size()), top);
   EXPECT_EQ(r.run->printout.page_line, 7);
   harness::LoggerRun quiet = start({}, to_file_menu("new").type("1").type("2"));
@@ -111,14 +122,18 @@ TEST(NewLog, EmptyLogFileGetsTheHeader) {
 TEST(NewLog, HeaderThatCannotBeWrittenIsReported) {
   auto dir = std::make_unique<harness::TempDir>();
   std::filesystem::create_symlink("missing/NEW.LOG", dir->path() + "/NEW.LOG");
-  harness::ProgramRun p = harness::run_program_in(std::move(dir), [](con::Console& c) {
-    auto run = std::make_unique<kestrel::Run>(c);
-    kestrel::run_startup(*run);
-    return 0;
-  }, to_file_menu("new").type("1").type("2").key("x"));
+  harness::ProgramRun p = harness::run_program_in(
+      std::move(dir),
+      [](con::Console& c) {
+        auto run = std::make_unique<kestrel::Run>(c);
+        kestrel::run_startup(*run);
+        return 0;
+      },
+      to_file_menu("new").type("1").type("2").key("x"));
   EXPECT_EQ(p.status, 1);
   EXPECT_EQ(p.tones(), (std::vector<con::ToneRecord>{{600, 5}}));
-  EXPECT_NE(p.screen_dump().find("NEW.LOG cannot be written to disk: nothing can be logged."), std::string::npos);
+  EXPECT_NE(p.screen_dump().find("NEW.LOG cannot be written to disk: nothing can be logged."),
+            std::string::npos);
 }
 
 TEST(DayDates, RollIntoTheNextMonth) {
@@ -127,13 +142,14 @@ TEST(DayDates, RollIntoTheNextMonth) {
     int year;
     std::string second, third;
   };
-  for (const Case& c : {Case{"06/08", 1993, "06/09", "06/10"}, Case{"06/29", 1993, "06/30", "07/01"},
-                        Case{"06/30", 1993, "07/01", "07/02"}, Case{"02/28", 1993, "03/01", "03/02"},
-                        Case{"02/28", 1992, "02/29", "03/01"}, Case{"02/28", 2000, "02/29", "03/01"},
-                        Case{"02/28", 1900, "03/01", "03/02"}, Case{"12/31", 1993, "01/01", "01/02"},
-                        // a hand-edited header: the day counts on as it stands
-                        Case{"06/31", 1993, "06/32", "06/33"}, Case{"AB/CD", 1993, "AB/01", "AB/02"},
-                        Case{"", 1993, "/01", "/02"}}) {
+  for (const Case& c :
+       {Case{"06/08", 1993, "06/09", "06/10"}, Case{"06/29", 1993, "06/30", "07/01"},
+        Case{"06/30", 1993, "07/01", "07/02"}, Case{"02/28", 1993, "03/01", "03/02"},
+        Case{"02/28", 1992, "02/29", "03/01"}, Case{"02/28", 2000, "02/29", "03/01"},
+        Case{"02/28", 1900, "03/01", "03/02"}, Case{"12/31", 1993, "01/01", "01/02"},
+        // a hand-edited header: the day counts on as it stands
+        Case{"06/31", 1993, "06/32", "06/33"}, Case{"AB/CD", 1993, "AB/01", "AB/02"},
+        Case{"", 1993, "/01", "/02"}}) {
     kestrel::ContestSettings contest;
     contest.start_date = c.start;
     kestrel::form_day_dates(contest, c.year);
@@ -149,8 +165,8 @@ std::string retrieved_log(int qsos) {
   for (int i = 0; i < qsos; ++i) {
     char grid_time[64];
     const int minutes = (18 * 60 + i * 9) % (24 * 60);
-    std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d%2d - %s", i, minutes / 60, minutes % 60,
-                  i / 2 + 1, i % 2 ? "432" : "144");
+    std::snprintf(grid_time, sizeof grid_time, "FN%02d%02d%02d%2d - %s", i, minutes / 60,
+                  minutes % 60, i / 2 + 1, i % 2 ? "432" : "144");
     fields.insert(fields.end(), {i % 2 ? "432" : "144", grid_time, "Q" + std::to_string(i) + "X"});
   }
   return harness::quoted_lines(fields);

@@ -37,7 +37,8 @@ TEST(DirectoryScreen, ListsLogFilesAndShowsThePrinterState) {
     EXPECT_EQ(p.text_at(2, 1, 12), "JUNE93   LOG");
     EXPECT_EQ(p.line(3), "        1 File(s)");
     const std::string state = printer ? " Printer on line " : " Printer off line ";
-    EXPECT_EQ(p.line(4), "   If you are starting a new LOG, use a new filename." + std::string(6, ' ') + state.substr(0, state.size() - 1));
+    EXPECT_EQ(p.line(4), "   If you are starting a new LOG, use a new filename." +
+                             std::string(6, ' ') + state.substr(0, state.size() - 1));
     EXPECT_EQ(p.cell(4, 60).bg, 7);
     EXPECT_EQ(p.cell(4, 60).fg, 0);
     EXPECT_EQ(p.line(5), "");
@@ -55,11 +56,13 @@ TEST(FileName, RefusedNamesAreAskedAgain) {
   struct Case {
     std::string typed, message;
   };
-  for (const Case& c : {Case{"abc.log", "Do not enter a file extension !"}, Case{"ABCDEFGHI", "Max of 8 characters"},
-                        Case{"ABCDEFGHI.LOG", "Do not enter a file extension !"}, Case{"..", "Do not enter a file extension !"},
-                        Case{"A/B", kPath}, Case{"../../X", "Do not enter a file extension !"}, Case{"A\\B", kPath},
-                        Case{"C:X", kPath}, Case{"A B", kPath}, Case{"A\"B", kPath}, Case{"ABCDEFG/HI", kPath},
-                        Case{"A\x82", kPath}}) {
+  for (const Case& c :
+       {Case{"abc.log", "Do not enter a file extension !"},
+        Case{"ABCDEFGHI", "Max of 8 characters"},
+        Case{"ABCDEFGHI.LOG", "Do not enter a file extension !"},
+        Case{"..", "Do not enter a file extension !"}, Case{"A/B", kPath},
+        Case{"../../X", "Do not enter a file extension !"}, Case{"A\\B", kPath}, Case{"C:X", kPath},
+        Case{"A B", kPath}, Case{"A\"B", kPath}, Case{"ABCDEFG/HI", kPath}, Case{"A\x82", kPath}}) {
     harness::LoggerRun r = start({}, to_file_name().line(c.typed));
     const harness::ProgramRun& p = r.program;
     EXPECT_EQ(p.tones(), kErrorBeep) << c.typed;
@@ -99,7 +102,8 @@ TEST(ModeScreen, BoxClockAndMenu) {
 }
 
 TEST(ModeScreen, ClockBefore1992IsWarnedAbout) {
-  harness::LoggerRun r = start({}, to_file_name().line("abc").type("x1"), con::utc_epoch(1991, 3, 1, 12, 0, 0));
+  harness::LoggerRun r =
+      start({}, to_file_name().line("abc").type("x1"), con::utc_epoch(1991, 3, 1, 12, 0, 0));
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.tones(), kErrorBeep);
   EXPECT_EQ(r.run->settings.logging_mode, 1);  // it goes on: the file menu is waiting
@@ -107,7 +111,8 @@ TEST(ModeScreen, ClockBefore1992IsWarnedAbout) {
 }
 
 TEST(ModeScreen, WarningTextsAtRows20And21) {
-  harness::LoggerRun r = start({}, to_file_name().line("abc"), con::utc_epoch(1991, 3, 1, 12, 0, 0));
+  harness::LoggerRun r =
+      start({}, to_file_name().line("abc"), con::utc_epoch(1991, 3, 1, 12, 0, 0));
   EXPECT_EQ(r.program.line(20), "    Huh ?  The year is at least 1992 !");
   EXPECT_EQ(r.program.line(21), "       Set your computer clock....");
 }
@@ -128,12 +133,13 @@ TEST(FileMenu, NewNameOffersItemOneAndIgnoresTwo) {
   EXPECT_EQ(p.line(4), "    1 - Start Logging Program using file ABC.LOG");
   EXPECT_EQ(p.line(5), "    2 - *");
   EXPECT_EQ(p.line(6), "    3 - Cancel - start program again.");
-  EXPECT_FALSE(p.script_ended);  // 3 ended the program
+  EXPECT_FALSE(p.script_ended);      // 3 ended the program
   EXPECT_EQ(p.file("ABC.LOG"), "");  // the empty file of the probe stays
 }
 
 TEST(FileMenu, ExistingLogOffersItemTwoAndIgnoresOne) {
-  const std::string log = harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN311802 1 - 144", "Q1AW"});
+  const std::string log = harness::quoted_lines(
+      {"1993 June QSO Party", "06/12", "2", "144", "FN311802 1 - 144", "Q1AW"});
   harness::LoggerRun r = start({{"OLD.LOG", log}}, to_file_menu("old").type("1"));
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.line(4), "    1 - *");

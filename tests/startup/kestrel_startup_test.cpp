@@ -8,19 +8,33 @@
 namespace {
 
 TEST(KestrelStart, FirstStartInAnEmptyDirectoryLeavesDataFilesAndTheHeader) {
-  con::Script keys = con::Script{}.enter().key("y").line("qa3xyz").line("Pat Doe, QA3XYZ").enter().enter()
-                         .line("fn31").line("0").line("ct").enter()
-                         .line("june93").type("1").type("1").type("2");
+  con::Script keys = con::Script{}
+                         .enter()
+                         .key("y")
+                         .line("qa3xyz")
+                         .line("Pat Doe, QA3XYZ")
+                         .enter()
+                         .enter()
+                         .line("fn31")
+                         .line("0")
+                         .line("ct")
+                         .enter()
+                         .line("june93")
+                         .type("1")
+                         .type("1")
+                         .type("2");
   harness::ProgramRun p = harness::run_program(kestrel::kestrel_main, {}, keys);
   EXPECT_EQ(p.file("EQUIP.DAT"), "");
   EXPECT_EQ(p.file("BEAM.DAT"), "");
-  EXPECT_EQ(p.file("NAME.DAT"), harness::quoted_lines({"QA3XYZ", "Pat Doe, QA3XYZ", "", "", "FN31", "", "CT"}));
+  EXPECT_EQ(p.file("NAME.DAT"),
+            harness::quoted_lines({"QA3XYZ", "Pat Doe, QA3XYZ", "", "", "FN31", "", "CT"}));
   EXPECT_EQ(p.file("JUNE93.LOG"), "\"1993 June QSO Party\"\r\n\"06/12\"\r\n\"2\"\r\n");
 }
 
 TEST(KestrelStart, RetrievingALogNeverChangesIt) {
-  const std::string log = harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN311802 1 - 144",
-                                                 "Q1AW", "220", "FN311810 1 - 220", "Q2XY"});
+  const std::string log =
+      harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN311802 1 - 144", "Q1AW",
+                             "220", "FN311810 1 - 220", "Q2XY"});
   const std::string name_dat = harness::quoted_lines({"QA3XYZ", "", "", "", "FN31", "", "CT"});
   auto dir = std::make_unique<harness::TempDir>();
   dir->write("JUNE93.LOG", log);

@@ -9,7 +9,9 @@
 namespace startup_test {
 
 // No printer, station data kept: the file-name prompt is next.
-inline con::Script to_file_name() { return con::Script{}.enter().enter(); }
+inline con::Script to_file_name() {
+  return con::Script{}.enter().enter();
+}
 
 // The file menu of `name`, reached in logging mode `mode`.
 inline con::Script to_file_menu(const std::string& name, char mode = '1') {
@@ -20,8 +22,8 @@ inline con::Script to_file_menu(const std::string& name, char mode = '1') {
 // run state and the last screen of start-up.
 inline harness::LoggerRun start(const harness::Files& files, con::Script script,
                                 double clock = harness::default_clock()) {
-  return harness::run_logger(files, std::move(script), [](kestrel::Run& run) { kestrel::run_startup(run); },
-                             clock);
+  return harness::run_logger(
+      files, std::move(script), [](kestrel::Run& run) { kestrel::run_startup(run); }, clock);
 }
 
 // Where a text stands on the screen: "row:col", or "" when it is not there.
