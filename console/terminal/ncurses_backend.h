@@ -1,0 +1,64 @@
+// The Backend on a real terminal through ncursesw. It keeps a copy of the
+// last screen it showed and sends only the cells that changed.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "console.h"
+
+struct screen;  // ncurses' own terminal record
+
+namespace con {
+
+class NcursesBackend : public Backend {
+ public:
+  // Takes over the terminal on `out` and `in`; `term_type` null means the
+  // one the environment names. Check `ready()` afterwards.
+  NcursesBackend(FILE* out, FILE* in, const char* term_type = nullptr);
+  ~NcursesBackend() override;
+  NcursesBackend(const NcursesBackend&) = delete;
+  NcursesBackend& operator=(const NcursesBackend&) = delete;
+
+  bool ready() const { return term_ != nullptr; }
+  // Gives the terminal back and leaves `last` on its normal screen.
+  void finish(const Screen& last);
+  // Ends the program in order when a stop signal (Ctrl-C, SIGTERM, SIGHUP)
+  // has come: the terminal is given back, then the signal takes its course.
+  void stop_if_signalled();
+
+  void present(const Screen& screen) override;
+  std::string read_key(double max_wait) override;
+  void sleep(double seconds) override;
+  double now() override;
+  void tone(int hz, int ticks) override;
+  void short_beep() override;
+  void printer_write(std::string_view bytes) override;
+
+ private:
+  void start_colours();
+  short pair_of(const Cell& cell) const;
+  void draw_cell(int row, int col, const Cell& cell);
+  void place_cursor(const Screen& screen);
+  bool fits() const;
+  void show_too_small();
+  void after_resize();
+  // Waits until the keyboard has input, a stop signal came, or `seconds`
+  // passed (forever when negative).
+  void wait_input(double seconds, bool keyboard);
+  std::string next_key();
+
+  FILE* out_;
+  FILE* in_;
+  ::screen* term_ = nullptr;
+  bool finished_ = false;
+  bool wide_colours_ = false;  // 16 foreground colours, not 8 and bold
+  bool too_small_ = false;
+  Screen last_;                // the screen the program last presented
+  Screen drawn_;               // what is on the terminal now
+  bool drawn_valid_ = false;
+  int cursor_shown_ = -1;
+  int printer_fd_ = -1;
+};
+
+}  // namespace con

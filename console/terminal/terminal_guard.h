@@ -1,0 +1,24 @@
+// Restoring the terminal on every way out. Ctrl-C, SIGTERM and SIGHUP are
+// noted and wake the backend's wait, which ends the program in order; a
+// crash restores the terminal at once and dies of the same signal.
+#pragma once
+
+#include <string>
+
+namespace con {
+
+// Saves the terminal modes of `tty_fd` and takes the signals over.
+void guard_install(int tty_fd);
+// Bytes that put the terminal back (normal screen, cursor, colours), sent
+// when the program crashes.
+void guard_set_reset_bytes(const std::string& bytes);
+// Read end of the pipe a stop signal writes to; -1 when not installed.
+int guard_wake_fd();
+// The stop signal received, or 0.
+int guard_stop_signal();
+// Gives the signals back and puts the saved terminal modes back.
+void guard_release();
+// Releases the guard and dies of `sig` as if it had never been caught.
+[[noreturn]] void guard_die_of(int sig);
+
+}  // namespace con

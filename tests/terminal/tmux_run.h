@@ -1,0 +1,70 @@
+// A built program run in a real terminal: a detached tmux session of 80 x 25
+// on a socket of its own, started in a fresh temporary directory. A test
+// types keys, waits until the pane shows a text, and reads the pane (with
+// or without its colours) and the files the program wrote.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/program_run.h"
+
+namespace terminal {
+
+// One character cell of the pane, its colours in the screen's own numbers
+// (0 black, 1 blue, 4 red, 15 bright white; -1 the terminal's default).
+struct PaneCell {
+  std::string text;  // the character, UTF-8
+  int fg = -1;
+  int bg = -1;
+  bool blink = false;
+  bool operator==(const PaneCell&) const = default;
+};
+
+class TmuxRun {
+ public:
+  // Starts `binary` with `files` in its directory. When it ends the pane
+  // stays and shows "[exit N, terminal sane]" (or "raw" when the program
+  // left the terminal modes changed).
+  explicit TmuxRun(const std::string& binary, const harness::Files& files = {});
+  ~TmuxRun();
+  TmuxRun(const TmuxRun&) = delete;
+  TmuxRun& operator=(const TmuxRun&) = delete;
+
+  // Text typed as it stands (UTF-8).
+  void type(std::string_view text);
+  // Keys by tmux name: "Enter", "Escape", "BSpace", "F1", "Up", "C-c".
+  void keys(std::initializer_list<std::string> names);
+  // Waits (at most `timeout` seconds) until the pane shows `text`.
+  bool wait_for(std::string_view text, double timeout = 15);
+  // The pane as text, one line a row; with the lines scrolled off the top
+  // when `history` is set.
+  std::string screen(bool history = false) const;
+  // The pane with tmux's SGR codes for colours and attributes.
+  std::string screen_with_colours(bool history = false) const;
+  // The cell at (row, col) of the visible pane, counted from 1.
+  PaneCell cell(int row, int col) const;
+  void resize(int cols, int rows);
+  // Process id of the program (the child of the pane's shell), or -1.
+  int program_pid() const;
+  std::string file(const std::string& name) const { return dir_.read(name); }
+  bool has_file(const std::string& name) const { return dir_.exists(name); }
+  const std::string& dir() const { return dir_.path(); }
+
+ private:
+  std::string tmux(std::initializer_list<std::string> args) const;
+
+  harness::TempDir dir_;
+  std::string socket_;
+};
+
+// The cells of a pane captured with its colours, row by row.
+std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured);
+
+// Runs `binary` with standard input from /dev/null; returns its exit status
+// and puts what it wrote to standard error in `error_text`.
+int run_without_terminal(const std::string& binary, std::string& error_text);
+
+}  // namespace terminal
