@@ -27,6 +27,13 @@ std::string unabbreviated(const LogTables& log, const std::string& entry) {
   return entry;
 }
 
+// The band an entry names, as the band's usual text ("0144" and "144_" are
+// 144), or "" when it names no band of the Band table.
+std::string band_named_by(const LogTables& log, const std::string& entry) {
+  const int b = band_index_of(log, unabbreviated(log, entry));
+  return b == 0 ? std::string() : band_text_of(log, b);
+}
+
 // Lists the bands open in this contest and reads one; there is no way to
 // cancel.
 std::string band_prompt(Run& run) {
@@ -71,11 +78,6 @@ void ask_until_accepted(Run& run) {
 }
 
 }  // namespace
-
-std::string band_named_by(const LogTables& log, const std::string& entry) {
-  const int b = band_index_of(log, unabbreviated(log, entry));
-  return b == 0 ? std::string() : band_text_of(log, b);
-}
 
 void select_first_band(Run& run) {
   LoggingState& l = run.logging;

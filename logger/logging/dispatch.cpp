@@ -16,7 +16,9 @@ namespace {
 
 constexpr size_t kLongestEntry = 11;
 
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 void remove_beam_box(Run& run) {
   con::Console& c = run.console;
@@ -33,7 +35,8 @@ void run_command(Run& run, const std::string& e) {
   LoggingState& l = run.logging;
   if (e == "S") {
     // Before the first QSO there is no station to repeat.
-    if (qso_total(run.log) > 0) enter_qso(run, run.log.records[run.log.next_record - 1].call, CallFrom::kLastQso);
+    if (qso_total(run.log) > 0)
+      enter_qso(run, run.log.records[run.log.next_record - 1].call, CallFrom::kLastQso);
   } else if (e == "L") {
     if (!l.last_typed_call.empty()) enter_qso(run, l.last_typed_call, CallFrom::kLastTyped);
   } else if (e == "N") {

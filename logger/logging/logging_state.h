@@ -7,14 +7,14 @@
 namespace kestrel {
 
 struct LoggingState {
-  std::string band;        // current band text, always the band's usual text ("144")
-  int band_index = 0;      // current band index
-  std::string band_filler; // blanks that bring the band text to six characters
+  std::string band;         // current band text, always the band's usual text ("144")
+  int band_index = 0;       // current band index
+  std::string band_filler;  // blanks that bring the band text to six characters
   std::string previous_band;
   bool band_set = false;
   int entry_counter = 0;  // 0 while the command panel is on the screen
   int top_offset = 7;
-  std::string entry;      // the entry text typed so far
+  std::string entry;  // the entry text typed so far
   bool typing = false;
   bool marker_redraw = false;
   bool duplicate = false;

@@ -11,9 +11,6 @@
 namespace kestrel {
 
 // ---- bands ----
-// The band an entry names after the abbreviations ("12" is 1296), as the
-// band's usual text, or "" when it names no band of the Band table.
-std::string band_named_by(const LogTables& log, const std::string& entry);
 // The first band of the run: the Sprint band, the band of the last QSO of a
 // retrieved log, or the band prompt; ends with the header and panel drawn.
 void select_first_band(Run& run);
@@ -26,7 +23,6 @@ void draw_status_line(Run& run, bool with_alarm);
 // Rows top offset + 2 to + 10: the QSO area, the band line and the row of
 // the prompt blanked.
 void draw_qso_area(Run& run);
-void draw_band_line(Run& run, int row, bool with_note);
 // The first entry after the panel: the screen without the panel.
 void status_redraw(Run& run, const std::string& entry);
 // Rows 11 to 22, where commands and QSO entry print their messages.

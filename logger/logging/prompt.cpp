@@ -75,7 +75,9 @@ void take_key(Run& run, const std::string& key) {
 }
 
 // Seconds since midnight, whole.
-long whole_second(con::Console& c) { return std::lround(std::floor(con::seconds_since_midnight(c))); }
+long whole_second(con::Console& c) {
+  return std::lround(std::floor(con::seconds_since_midnight(c)));
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace {
 
 using con::End;
 
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 void print_at(con::Console& c, int row, int col, const std::string& text, End end = End::kStay) {
   con::locate(c, row, col);
@@ -36,7 +38,8 @@ bool numerals_confirmed(Run& run) {
 // A call sign needs a digit in position 2 or 3; others are dropped silently.
 bool call_accepted(Run& run, const std::string& call) {
   for (size_t p = 1; p <= 2; ++p) {
-    if (p + 1 < call.size() && is_digit(call[p]) && is_digit(call[p + 1]) && !numerals_confirmed(run)) {
+    if (p + 1 < call.size() && is_digit(call[p]) && is_digit(call[p + 1]) &&
+        !numerals_confirmed(run)) {
       return false;
     }
     if (p < call.size() && is_digit(call[p])) return true;
@@ -59,8 +62,9 @@ bool worked_or_duplicate(Run& run, const std::string& call, std::string& pending
   }
   if (found.duplicate == 0) return false;
   con::error_beep(c);
-  con::print(c, "Duplicate Call for " + l.band + " MHz at " + time_of(run.log.records[found.duplicate]),
-             End::kLine);
+  con::print(
+      c, "Duplicate Call for " + l.band + " MHz at " + time_of(run.log.records[found.duplicate]),
+      End::kLine);
   return true;
 }
 
@@ -136,8 +140,10 @@ bool refused_as_full(Run& run) {
   if (run.log.next_record <= kLastRecord) return false;
   con::Console& c = run.console;
   con::error_beep(c);
-  con::print(c, "The log is full: " + std::to_string(kLastRecord - 1) + " QSOs. No more QSOs can be entered.",
-             End::kLine);
+  con::print(
+      c,
+      "The log is full: " + std::to_string(kLastRecord - 1) + " QSOs. No more QSOs can be entered.",
+      End::kLine);
   con::pause(c, 4, true);
   erase_message_rows(run);
   return true;
@@ -173,7 +179,8 @@ void enter_qso(Run& run, const std::string& entry, CallFrom from) {
   if (!real_time) typed = take_time(run);
   bool confirmed = typed.confirmed;
   if (!confirmed) {
-    confirmed = con::yes_line(c, real_time ? "QSO complete  Y  or  [ Enter ] " : "QSO correct  Y  or  [ Enter ] ");
+    confirmed = con::yes_line(
+        c, real_time ? "QSO complete  Y  or  [ Enter ] " : "QSO correct  Y  or  [ Enter ] ");
   }
   l.last_grid = *grid;
   l.last_time = typed.time;

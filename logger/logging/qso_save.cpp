@@ -48,7 +48,8 @@ void report_not_saved(Run& run, const std::string& call) {
   con::Console& c = run.console;
   con::error_beep(c);
   con::new_line(c);
-  con::print(c, "Disk error: " + call + " was NOT saved to " + run.settings.log_file_name, End::kLine);
+  con::print(c, "Disk error: " + call + " was NOT saved to " + run.settings.log_file_name,
+             End::kLine);
   con::pause(c, 4, true);
 }
 
@@ -59,8 +60,9 @@ void save_qso(Run& run, const NewQso& qso) {
   LoggingState& l = run.logging;
   const bool new_grid = is_new_grid(log, l.band, qso.grid);
   const int grid_number = log.grid_count[l.band_index] + 1;
-  const QsoRecord record{l.band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, l.band) : " "),
-                         qso.call};
+  const QsoRecord record{
+      l.band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, l.band) : " "),
+      qso.call};
   print_qso(run, record, qso.time);
   const int r = log.next_record;
   log.records[r] = record;

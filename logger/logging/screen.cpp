@@ -24,29 +24,32 @@ void blank_row(con::Console& c, int row) {
   print_at(c, row, 1, con::spaces(con::kCols));
 }
 
-std::string printed_number(double value) { return con::numeric_text(value) + " "; }
+std::string printed_number(double value) {
+  return con::numeric_text(value) + " ";
+}
 
 void draw_panel(Run& run) {
   con::Console& c = run.console;
   static const char* const kLeft[] = {
-      "Enter new freq. to change bands",    "Enter [ ALARM#### ] to set alarm",
-      "Enter [ Bcall ] for beam heading",   "Enter [ C ] to make file changes",
+      "Enter new freq. to change bands",     "Enter [ ALARM#### ] to set alarm",
+      "Enter [ Bcall ] for beam heading",    "Enter [ C ] to make file changes",
       "Enter [ G or GG ] for grids to work", "Enter [ H ] for help screens",
       "Enter [ S ] for previous inputs"};
-  static const char* const kRight[] = {"Enter [ L ] last call entered", "Enter [ M ] for menu",
-                                       "Enter [ N ] for screen note", "Enter [ P or PW ] to print, ",
-                                       "Enter [ Q ] to check summary", "Enter [ S ] for previous inputs"};
+  static const char* const kRight[] = {
+      "Enter [ L ] last call entered", "Enter [ M ] for menu",
+      "Enter [ N ] for screen note",   "Enter [ P or PW ] to print, ",
+      "Enter [ Q ] to check summary",  "Enter [ S ] for previous inputs"};
   // A Sprint has no band to change: its left column starts one item later
   // and its last item moves to the middle of row 8.
   const int first = run.contest.sprint ? 1 : 0;
   con::colour(c, 15, 1);
-  for (int row = 3; row <= 8; ++row) {
-    const int i = row - 3;
-    if (!(run.contest.sprint && row == 8)) print_at(c, row, 5, kLeft[first + i]);
-    if (row == 8 && run.contest.sprint) {
+  for (int i = 0; i < 6; ++i) {
+    const int row = 3 + i;
+    if (run.contest.sprint && row == 8) {
       print_at(c, row, 22, kLeft[6]);
-      continue;
+      break;
     }
+    print_at(c, row, 5, kLeft[first + i]);
     print_at(c, row, 46, kRight[i]);
     if (row == 6) {
       con::colour(c, 0, 7);
@@ -96,6 +99,20 @@ std::string pending_alarm(const Run& run) {
   return at >= 1 && at <= 10 ? run.aids.alarm_slots[at] : std::string();
 }
 
+// The band in use and, when one is set, the screen note.
+void draw_band_line(Run& run, int row, bool with_note) {
+  con::Console& c = run.console;
+  con::colour(c, 15, 4);
+  print_at(c, row, 1, " Freq. band in use = ");
+  con::colour(c, 0, 7);
+  con::print(c, " " + run.logging.band + " MHz ");
+  con::colour(c, 7, 0);
+  if (with_note && !run.aids.note.empty()) {
+    con::colour(c, 15, 4);
+    print_at(c, row, 34, " " + run.aids.note.substr(0, kNoteRoom) + " ");
+  }
+}
+
 }  // namespace
 
 void draw_status_line(Run& run, bool with_alarm) {
@@ -103,7 +120,8 @@ void draw_status_line(Run& run, bool with_alarm) {
   blank_row(c, 1);
   con::colour(c, 15, 4);
   print_at(c, 1, 3, " " + run.settings.program_title + " ");
-  print_at(c, 1, 54, " Score so far = " + con::thousands(static_cast<double>(run.score.score)) + " ");
+  print_at(c, 1, 54,
+           " Score so far = " + con::thousands(static_cast<double>(run.score.score)) + " ");
   const std::string alarm = pending_alarm(run);
   if (with_alarm && !alarm.empty() && !run.aids.alarm_sounded) {
     con::colour(c, 0, 7);
@@ -126,19 +144,6 @@ void draw_header_and_panel(Run& run) {
   con::colour(c, 15, 4);
   print_at(c, 2, std::max(1, (70 - static_cast<int>(title.size())) / 2), " " + title + " ");
   draw_panel(run);
-}
-
-void draw_band_line(Run& run, int row, bool with_note) {
-  con::Console& c = run.console;
-  con::colour(c, 15, 4);
-  print_at(c, row, 1, " Freq. band in use = ");
-  con::colour(c, 0, 7);
-  con::print(c, " " + run.logging.band + " MHz ");
-  con::colour(c, 7, 0);
-  if (with_note && !run.aids.note.empty()) {
-    con::colour(c, 15, 4);
-    print_at(c, row, 34, " " + run.aids.note.substr(0, kNoteRoom) + " ");
-  }
 }
 
 void draw_qso_area(Run& run) {

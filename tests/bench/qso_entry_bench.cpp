@@ -44,8 +44,8 @@ struct KeyFeed : con::Backend {
 
 // Call signs without two numerals in a row: Q1AAA, Q1AAB, ...
 std::string call_of(int station) {
-  return std::string("Q1") + static_cast<char>('A' + station / 676) + static_cast<char>('A' + station / 26 % 26) +
-         static_cast<char>('A' + station % 26);
+  return std::string("Q1") + static_cast<char>('A' + station / 676) +
+         static_cast<char>('A' + station / 26 % 26) + static_cast<char>('A' + station % 26);
 }
 
 // 275 stations, each worked on four bands.
@@ -55,7 +55,8 @@ void fill_log(kestrel::Run& run) {
   int r = kestrel::kFirstQsoRecord;
   for (int i = 0; i < kQsos; ++i, ++r) {
     const int station = i / 4;
-    log.records[r] = {kBands[i % 4], "EM" + std::to_string(10 + station % 90) + "1800 ", call_of(station)};
+    log.records[r] = {kBands[i % 4], "EM" + std::to_string(10 + station % 90) + "1800 ",
+                      call_of(station)};
     ++log.qso_count[kestrel::band_index_of(log, kBands[i % 4])];
   }
   log.next_record = r;
@@ -119,7 +120,8 @@ void BM_OneKeyAtThePrompt(benchmark::State& state) {
     } catch (const OutOfKeys&) {
     }
     changed = 0;
-    for (size_t i = 0; i < keys.shown.cells.size(); ++i) changed += keys.shown.cells[i] != keys.shown_before.cells[i];
+    for (size_t i = 0; i < keys.shown.cells.size(); ++i)
+      changed += keys.shown.cells[i] != keys.shown_before.cells[i];
   }
   state.counters["changed_cells"] = static_cast<double>(changed);
 }

@@ -26,7 +26,8 @@ TEST(Dispatch, CommandsAreNeverLoggedAsCallSigns) {
 }
 
 TEST(Dispatch, AlarmEntriesAreNotCountedAndKeepThePanel) {
-  harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line("alarm1430").line("alarmx12345678"));
+  harness::LoggerRun r =
+      run_logging(Log{}, Script{}.line("144").line("alarm1430").line("alarmx12345678"));
   EXPECT_EQ(r.run->logging.entry_counter, 0);
   EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands");
   EXPECT_EQ(r.program.tones().size(), 1u) << "no error beep for a long ALARM entry";
@@ -34,7 +35,8 @@ TEST(Dispatch, AlarmEntriesAreNotCountedAndKeepThePanel) {
 
 TEST(Dispatch, SummaryAndBackToTheLoggingScreen) {
   harness::LoggerRun shown = run_logging(five_qsos(), Script{}.line("q"));
-  EXPECT_EQ(shown.program.line(2), "Band          QSOs          QSO Pts.      Grids         Points");
+  EXPECT_EQ(shown.program.line(2),
+            "Band          QSOs          QSO Pts.      Grids         Points");
   harness::LoggerRun back = run_logging(five_qsos(), Script{}.line("q").type("x"));
   EXPECT_EQ(back.program.line(10), " Call sign >");
   EXPECT_EQ(back.program.text_at(1, 54, 24), " Score so far =      25 ");
@@ -61,7 +63,8 @@ TEST(Dispatch, BeamBoxIsDrawnByTheLoopTopAndGoesWithTheNextEnter) {
   Log log = five_qsos();
   log.prepare = [](kestrel::Run& run) { run.beams.records = {{"QA3XYZ", "045"}}; };
   harness::LoggerRun drawn = run_logging(log, Script{}.line("bqa3xyz"));
-  EXPECT_EQ(drawn.program.text_at(17, 3, 34), "\xBA QA3XYZ`s beam heading is 045\xF8  \xBA") << drawn.program.screen_dump();
+  EXPECT_EQ(drawn.program.text_at(17, 3, 34), "\xBA QA3XYZ`s beam heading is 045\xF8  \xBA")
+      << drawn.program.screen_dump();
   EXPECT_EQ(drawn.run->aids.beam_box_state, 2);
   harness::LoggerRun gone = run_logging(log, Script{}.line("bqa3xyz").line("x"));
   EXPECT_EQ(gone.program.line(17), "");
@@ -73,7 +76,8 @@ TEST(Dispatch, NoteOnTheBandLine) {
   EXPECT_EQ(r.program.line(9), " Freq. band in use =  144 MHz     sked 432.1 at 1900");
   EXPECT_EQ(r.program.cell(9, 35).fg, 15);
   EXPECT_EQ(r.program.cell(9, 35).bg, 4);
-  harness::LoggerRun gone = run_logging(five_qsos(), Script{}.line("n").line("sked").line("n").enter());
+  harness::LoggerRun gone =
+      run_logging(five_qsos(), Script{}.line("n").line("sked").line("n").enter());
   EXPECT_EQ(gone.program.line(9), " Freq. band in use =  144 MHz");
 }
 
@@ -84,7 +88,8 @@ TEST(IdleAlarm, SoundsWhileIdleWithFiveQsosAndRedrawsTheScreen) {
   harness::LoggerRun r = run_logging(log, keys, at(14, 29, 58));
   const std::vector<con::ToneRecord> alarm{{600, 10}, {700, 10}, {800, 12}};
   EXPECT_EQ(r.program.tones(), alarm);
-  EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands") << "a full redraw";
+  EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands")
+      << "a full redraw";
   EXPECT_EQ(r.program.text_at(1, 26, 18), "  Alarm sounded   ");
   EXPECT_EQ(r.program.cell(1, 27).fg, 23);
 

@@ -8,17 +8,31 @@
 namespace {
 
 TEST(KestrelLogging, NewLogInRealTimeWithThreeQsos) {
-  con::Script keys = con::Script{}.enter().key("y").line("qa3xyz").line("Pat Doe, QA3XYZ").enter().enter()
-                         .line("fn31").line("0").line("ct").enter()
-                         .line("june93").type("1").type("1").type("2");
+  con::Script keys = con::Script{}
+                         .enter()
+                         .key("y")
+                         .line("qa3xyz")
+                         .line("Pat Doe, QA3XYZ")
+                         .enter()
+                         .enter()
+                         .line("fn31")
+                         .line("0")
+                         .line("ct")
+                         .enter()
+                         .line("june93")
+                         .type("1")
+                         .type("1")
+                         .type("2");
   keys.line("144").line("q1aw").line("fn20").line("y");
   keys.line("432").line("q1aw").line("y");
   keys.line("q1aw");
   harness::ProgramRun p = harness::run_program(kestrel::kestrel_main, {}, keys);
   EXPECT_EQ(p.file("JUNE93.LOG"),
-            harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN201800 1 - 144", "Q1AW", "432",
-                                   "FN201800 1 - 432", "Q1AW"}));
-  EXPECT_EQ(p.line(1), "   KESTREL  v5.2                                      Score so far =       6") << p.screen_dump();
+            harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN201800 1 - 144",
+                                   "Q1AW", "432", "FN201800 1 - 432", "Q1AW"}));
+  EXPECT_EQ(p.line(1),
+            "   KESTREL  v5.2                                      Score so far =       6")
+      << p.screen_dump();
   EXPECT_EQ(p.line(3), std::string(52, ' ') + "432   QSOs = 1");
   EXPECT_EQ(p.line(4), std::string(52, ' ') + "432  Grids = 1");
   EXPECT_EQ(p.line(5), "     2        432      Q1AW          FN20           Total QSOs = 2");

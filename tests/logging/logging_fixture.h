@@ -26,26 +26,31 @@ struct Log {
 
 // `n` QSOs on a band at 1800 UTC, each a new grid (EM01, EM02, ...), calls
 // Q1AAA, Q1AAB, ...
-inline std::vector<kestrel::QsoRecord> new_grids(const std::string& band, int n, int first_number = 1) {
+inline std::vector<kestrel::QsoRecord> new_grids(const std::string& band, int n,
+                                                 int first_number = 1) {
   std::vector<kestrel::QsoRecord> qsos;
   for (int i = 0; i < n; ++i) {
     const int number = first_number + i;
-    const std::string grid = std::string("EM") + static_cast<char>('0' + number / 10) + static_cast<char>('0' + number % 10);
+    const std::string grid = std::string("EM") + static_cast<char>('0' + number / 10) +
+                             static_cast<char>('0' + number % 10);
     const std::string marker = (number < 10 ? " " : "") + std::to_string(number) + " - " + band;
-    const std::string call = std::string("Q1A") + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26);
+    const std::string call =
+        std::string("Q1A") + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26);
     qsos.push_back({band, grid + "1800" + marker, call});
   }
   return qsos;
 }
 
 // The three lines of one QSO record in the LOG file.
-inline std::string record_bytes(const std::string& band, const std::string& grid_time, const std::string& call) {
+inline std::string record_bytes(const std::string& band, const std::string& grid_time,
+                                const std::string& call) {
   return harness::quoted_lines({band, grid_time, call});
 }
 
 // The LOG file bytes of the log's header and QSOs.
 inline std::string file_bytes(const Log& log) {
-  std::string bytes = harness::quoted_lines({log.contest.title, log.contest.start_date, log.contest.code});
+  std::string bytes =
+      harness::quoted_lines({log.contest.title, log.contest.start_date, log.contest.code});
   for (const kestrel::QsoRecord& q : log.qsos) bytes += record_bytes(q.band, q.grid_time, q.call);
   return bytes;
 }
@@ -71,6 +76,8 @@ inline harness::LoggerRun run_logging(const Log& log, con::Script script,
 }
 
 // The clock at a time of day on the fixture's contest day, 12 June 1993.
-inline double at(int hour, int minute, int second = 0) { return con::utc_epoch(1993, 6, 12, hour, minute, second); }
+inline double at(int hour, int minute, int second = 0) {
+  return con::utc_epoch(1993, 6, 12, hour, minute, second);
+}
 
 }  // namespace logging_test

@@ -30,9 +30,9 @@ TEST(Bands, EntriesAtTheCallSignPrompt) {
     const char* typed;
     const char* band;
     int band_row;
-  } cases[] = {{"12", "1296", 16},  {"1296", "1296", 16}, {"5", "144", 9},    {"22", "222", 16},
-               {"14", "144", 16},   {"10", "10368", 16},  {"50", "50", 16},   {"0432", "432", 16},
-               {"432 ", "432", 16}};
+  } cases[] = {{"12", "1296", 16}, {"1296", "1296", 16}, {"5", "144", 9},
+               {"22", "222", 16},  {"14", "144", 16},    {"10", "10368", 16},
+               {"50", "50", 16},   {"0432", "432", 16},  {"432 ", "432", 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line(c.typed));
@@ -43,19 +43,23 @@ TEST(Bands, EntriesAtTheCallSignPrompt) {
 }
 
 TEST(Bands, TheUsualBandTextIsStoredWhateverWasTyped) {
-  harness::LoggerRun r = run_logging(Log{}, Script{}.line("0144").line("q1aw").line("fn20").line("y"));
-  EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW"));
+  harness::LoggerRun r =
+      run_logging(Log{}, Script{}.line("0144").line("q1aw").line("fn20").line("y"));
+  EXPECT_EQ(r.program.file(kLogFile),
+            file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW"));
   EXPECT_EQ(r.run->logging.band_filler, "   ");
 }
 
 TEST(Bands, AnEntryThatIsNoBandBringsUpTheBandPrompt) {
   harness::LoggerRun asked = run_logging(Log{}, Script{}.line("144").line("70"));
-  EXPECT_EQ(asked.program.line(asked.program.screen().row), "Band in MHz =") << asked.program.screen_dump();
+  EXPECT_EQ(asked.program.line(asked.program.screen().row), "Band in MHz =")
+      << asked.program.screen_dump();
   EXPECT_EQ(asked.run->logging.band, "144") << "the band in use stays until a band is given";
 
   harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line("70").line("7").line("43"));
   EXPECT_EQ(r.run->logging.band, "432");
-  EXPECT_EQ(std::count(r.program.tones().begin(), r.program.tones().end(), con::ToneRecord{700, 4}), 3);
+  EXPECT_EQ(std::count(r.program.tones().begin(), r.program.tones().end(), con::ToneRecord{700, 4}),
+            3);
 }
 
 TEST(Bands, OldLogsCall222By220) {
@@ -75,13 +79,15 @@ TEST(Bands, UhfContestListsFrom222AndRefuses50And144) {
   EXPECT_EQ(first.program.line(12), " 24000");
   EXPECT_EQ(first.program.line(14), "Band in MHz =");
 
-  harness::LoggerRun r = run_logging(log, Script{}.line("50").line("144").line("432").line("50").line("14"));
+  harness::LoggerRun r =
+      run_logging(log, Script{}.line("50").line("144").line("432").line("50").line("14"));
   EXPECT_EQ(r.run->logging.band, "432");
   EXPECT_EQ(r.run->logging.band_index, 4);
   EXPECT_EQ(r.run->logging.band_filler, "   ");
   EXPECT_EQ(r.run->log.band_in_use[1], 0);
   EXPECT_EQ(r.run->log.band_in_use[2], 0);
-  EXPECT_EQ(std::count(r.program.tones().begin(), r.program.tones().end(), con::ToneRecord{700, 4}), 3)
+  EXPECT_EQ(std::count(r.program.tones().begin(), r.program.tones().end(), con::ToneRecord{700, 4}),
+            3)
       << "50 and 144 at the first prompt ask again; during logging they are refused silently";
   EXPECT_EQ(r.program.line(9), " Freq. band in use =  432 MHz");
 }
@@ -92,18 +98,22 @@ TEST(Bands, ASprintStaysOnItsBand) {
   EXPECT_EQ(r.run->logging.band, "144");
   EXPECT_TRUE(r.program.tones().empty()) << "no band prompt in a Sprint";
   EXPECT_EQ(r.program.line(9), " Freq. band in use =  144 MHz");
-  EXPECT_EQ(r.program.line(3), std::string(52, ' ') + "144   QSOs = 0") << "the band change only cleared the screen";
+  EXPECT_EQ(r.program.line(3), std::string(52, ' ') + "144   QSOs = 0")
+      << "the band change only cleared the screen";
 }
 
 TEST(Panel, OtherContestsAndSprints) {
   harness::LoggerRun r = run_logging(Log{}, Script{}.line("144"));
   const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.line(3), "    Enter new freq. to change bands          Enter [ L ] last call entered");
+  EXPECT_EQ(p.line(3),
+            "    Enter new freq. to change bands          Enter [ L ] last call entered");
   EXPECT_EQ(p.line(4), "    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu");
   EXPECT_EQ(p.line(5), "    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note");
-  EXPECT_EQ(p.line(6), "    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit");
+  EXPECT_EQ(p.line(6),
+            "    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit");
   EXPECT_EQ(p.line(7), "    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary");
-  EXPECT_EQ(p.line(8), "    Enter [ H ] for help screens             Enter [ S ] for previous inputs");
+  EXPECT_EQ(p.line(8),
+            "    Enter [ H ] for help screens             Enter [ S ] for previous inputs");
   expect_colour(p, 6, 74, 0, 7);
   expect_colour(p, 6, 77, 0, 7);
   expect_colour(p, 6, 73, 15, 1);
@@ -113,8 +123,10 @@ TEST(Panel, OtherContestsAndSprints) {
 
   const Log log = in_contest(kSprint);
   harness::LoggerRun s = run_logging(log, Script{});
-  EXPECT_EQ(s.program.line(3), "    Enter [ ALARM#### ] to set alarm         Enter [ L ] last call entered");
-  EXPECT_EQ(s.program.line(7), "    Enter [ H ] for help screens             Enter [ Q ] to check summary");
+  EXPECT_EQ(s.program.line(3),
+            "    Enter [ ALARM#### ] to set alarm         Enter [ L ] last call entered");
+  EXPECT_EQ(s.program.line(7),
+            "    Enter [ H ] for help screens             Enter [ Q ] to check summary");
   EXPECT_EQ(s.program.line(8), "                     Enter [ S ] for previous inputs");
 }
 
@@ -126,7 +138,8 @@ TEST(Panel, GoesWithTheFirstEntryAndReturnsAfterTheTenth) {
   EXPECT_EQ(nine.program.line(10), " Call sign >");
   keys.line("x");
   harness::LoggerRun ten = run_logging(Log{}, keys);
-  EXPECT_EQ(ten.program.line(3), "    Enter new freq. to change bands          Enter [ L ] last call entered");
+  EXPECT_EQ(ten.program.line(3),
+            "    Enter new freq. to change bands          Enter [ L ] last call entered");
   EXPECT_EQ(ten.program.line(17), " Call sign >");
   // M and CN bring it back at once; CN also removes the note.
   Log log;
@@ -134,8 +147,9 @@ TEST(Panel, GoesWithTheFirstEntryAndReturnsAfterTheTenth) {
   for (const char* command : {"m", "cn"}) {
     harness::LoggerRun r = run_logging(log, Script{}.line("144").line("x").line(command));
     EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands") << command;
-    EXPECT_EQ(r.program.line(16), command == std::string("m") ? " Freq. band in use =  144 MHz     sked"
-                                                               : " Freq. band in use =  144 MHz");
+    EXPECT_EQ(r.program.line(16), command == std::string("m")
+                                      ? " Freq. band in use =  144 MHz     sked"
+                                      : " Freq. band in use =  144 MHz");
   }
 }
 
@@ -182,7 +196,8 @@ TEST(StatusLine, ScoreAfterTheFirstQsoByContest) {
     if (*c.band) keys.line(c.band);
     keys.line("q1aw").line("fn20").line("y");
     harness::LoggerRun r = run_logging(in_contest(c.contest), keys);
-    EXPECT_EQ(r.program.text_at(1, 54, 24), std::string(" Score so far = ") + c.score + " ") << c.contest.title;
+    EXPECT_EQ(r.program.text_at(1, 54, 24), std::string(" Score so far = ") + c.score + " ")
+        << c.contest.title;
   }
 }
 
@@ -191,7 +206,8 @@ TEST(QsoArea, WithoutQsosWithOneAndWithFive) {
   const harness::ProgramRun& p = none.program;
   EXPECT_EQ(p.line(3), std::string(52, ' ') + "144   QSOs = 0");
   EXPECT_EQ(p.line(4), std::string(22, ' ') + "QB5ABC" + std::string(24, ' ') + "144  Grids = 0");
-  EXPECT_EQ(p.line(5), std::string(14, ' ') + "1993 June QSO Party" + std::string(19, ' ') + "Total QSOs = 0");
+  EXPECT_EQ(p.line(5),
+            std::string(14, ' ') + "1993 June QSO Party" + std::string(19, ' ') + "Total QSOs = 0");
   EXPECT_EQ(p.line(7), "        The last 5 QSOs will appear here....");
   EXPECT_EQ(p.line(8), std::string(80, '-'));
 
@@ -200,7 +216,8 @@ TEST(QsoArea, WithoutQsosWithOneAndWithFive) {
   one.qsos = new_grids("10368", 1);
   harness::LoggerRun r = run_logging(one, Script{}.line("x"));
   EXPECT_EQ(r.program.line(4), std::string(51, ' ') + "10368 Grids = 1");
-  EXPECT_EQ(r.program.line(5), "     1        10368    Q1AAA         EM01           Total QSOs = 1");
+  EXPECT_EQ(r.program.line(5),
+            "     1        10368    Q1AAA         EM01           Total QSOs = 1");
   EXPECT_EQ(r.program.line(6), "");
   EXPECT_EQ(r.program.line(7), "");
 
@@ -208,9 +225,12 @@ TEST(QsoArea, WithoutQsosWithOneAndWithFive) {
   six.retrieved = true;
   six.qsos = new_grids("144", 6);
   harness::LoggerRun f = run_logging(six, Script{}.line("x"));
-  EXPECT_EQ(f.program.line(3), " QSO# 2       144      Q1AAB         EM02           144   QSOs = 6");
-  EXPECT_EQ(f.program.line(4), "      3       144      Q1AAC         EM03           144  Grids = 6");
-  EXPECT_EQ(f.program.line(5), "      4       144      Q1AAD         EM04           Total QSOs = 6");
+  EXPECT_EQ(f.program.line(3),
+            " QSO# 2       144      Q1AAB         EM02           144   QSOs = 6");
+  EXPECT_EQ(f.program.line(4),
+            "      3       144      Q1AAC         EM03           144  Grids = 6");
+  EXPECT_EQ(f.program.line(5),
+            "      4       144      Q1AAD         EM04           Total QSOs = 6");
   EXPECT_EQ(f.program.line(7), "      6       144      Q1AAF         EM06");
 }
 
@@ -222,7 +242,8 @@ TEST(QsoArea, NewGridBlinksAfterTheQsoThatGaveIt) {
   EXPECT_EQ(r.program.text_at(13, 56, 8), "New Grid") << r.program.screen_dump();
   expect_colour(r.program, 13, 56, 23, 0);
   EXPECT_EQ(r.program.line(14), "      7       144      Q1AW          FN20");
-  EXPECT_EQ(r.program.text_at(1, 54, 24), " Score so far =      49 ") << "the panel recomputes the score";
+  EXPECT_EQ(r.program.text_at(1, 54, 24), " Score so far =      49 ")
+      << "the panel recomputes the score";
 }
 
 TEST(QsoArea, StatusRedrawShowsTheEntryAndTheClock) {
@@ -264,7 +285,8 @@ TEST(Prompt, KeysBlankAndBackspace) {
 
 TEST(Prompt, EntriesThatAreNoCommandAreDropped) {
   // Over 11 characters: the error beep; one or two: nothing at all.
-  harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line("q1awq1awq1aw").line("x").line("zz"));
+  harness::LoggerRun r =
+      run_logging(Log{}, Script{}.line("144").line("q1awq1awq1aw").line("x").line("zz"));
   EXPECT_EQ(r.program.tones().back(), (con::ToneRecord{600, 5}));
   EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}));
   EXPECT_EQ(r.run->logging.last_typed_call, "");
@@ -281,7 +303,8 @@ TEST(Idle, ClockAndLastQsoOnceASecondWithFiveQsos) {
 
   six.mode = 2;
   harness::LoggerRun after = run_logging(six, Script{}.idle(3.5));
-  EXPECT_EQ(after.program.line(14), "      6       144      Q1AAF         EM06") << "no clock after the contest";
+  EXPECT_EQ(after.program.line(14), "      6       144      Q1AAF         EM06")
+      << "no clock after the contest";
 
   Log four;
   four.retrieved = true;

@@ -62,7 +62,7 @@ TEST(QsoEntry, CallSignForms) {
     const char* answer;  // to the consecutive-numerals question, "" when none is asked
     bool logged;
   } cases[] = {
-      {"Q1AW", "", true},  {"QA1AW", "", true},   {"Q1A", "", true},     {"ABCDE", "", false},
+      {"Q1AW", "", true},    {"QA1AW", "", true},  {"Q1A", "", true},     {"ABCDE", "", false},
       {"QA12AB", "y", true}, {"Q12AB", "Y", true}, {"Q12AB", "n", false}, {"QA3XYZ/FN01", "", true},
   };
   for (const Case& c : cases) {
@@ -72,7 +72,8 @@ TEST(QsoEntry, CallSignForms) {
     harness::LoggerRun r = run_logging(Log{}, keys);
     SCOPED_TRACE(c.call);
     EXPECT_EQ(kestrel::qso_total(r.run->log), c.logged ? 1 : 0);
-    EXPECT_EQ(count(r.program.tones(), kAttention), *c.answer ? 2 : 1) << "the band prompt and the warning";
+    EXPECT_EQ(count(r.program.tones(), kAttention), *c.answer ? 2 : 1)
+        << "the band prompt and the warning";
     EXPECT_EQ(r.run->logging.last_typed_call, c.call);
   }
 }
@@ -81,8 +82,11 @@ TEST(QsoEntry, ConsecutiveNumeralsWarningBox) {
   harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line("qa12ab"));
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.text_at(15, 3, 70), "\xC9" + std::string(68, '\xCD') + "\xBB") << p.screen_dump();
-  auto boxed = [](const std::string& text) { return "  \xBA " + text + std::string(67 - text.size(), ' ') + "\xBA"; };
-  EXPECT_EQ(p.line(16), boxed("A Call with 2 consecutive numerals may not alpha sort properly...."));
+  auto boxed = [](const std::string& text) {
+    return "  \xBA " + text + std::string(67 - text.size(), ' ') + "\xBA";
+  };
+  EXPECT_EQ(p.line(16),
+            boxed("A Call with 2 consecutive numerals may not alpha sort properly...."));
   EXPECT_EQ(p.line(17), boxed("Is this Call correct  Y  or  N"));
   EXPECT_EQ(p.text_at(18, 3, 70), "\xC8" + std::string(68, '\xCD') + "\xBC");
   EXPECT_EQ(p.screen().row, 17);
@@ -93,16 +97,21 @@ TEST(QsoEntry, RoverIsADifferentStation) {
   Log log = worked_q1aw();
   log.qsos.push_back({"144", "FN011801 2 - 144", "QA3XYZ"});
   harness::LoggerRun r = run_logging(log, Script{}.line("qa3xyz/fn01").line("fn01").line("y"));
-  EXPECT_EQ(r.program.file(kLogFile), file_bytes(log) + record_bytes("144", "FN011800 ", "QA3XYZ/FN01"));
+  EXPECT_EQ(r.program.file(kLogFile),
+            file_bytes(log) + record_bytes("144", "FN011800 ", "QA3XYZ/FN01"));
   EXPECT_EQ(count(r.program.tones(), kErrorBeep), 0);
 }
 
 TEST(QsoEntry, GridIsAskedAgainUntilItHasItsFormAndAnEmptyOneCancels) {
-  Script keys = Script{}.line("144").line("q1aw").line("FN2").line("20fn").line("f\"20").line("fn20").line("y");
+  Script keys =
+      Script{}.line("144").line("q1aw").line("FN2").line("20fn").line("f\"20").line("fn20").line(
+          "y");
   harness::LoggerRun logged = run_logging(Log{}, keys);
-  EXPECT_EQ(logged.program.file(kLogFile), file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW"));
+  EXPECT_EQ(logged.program.file(kLogFile),
+            file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW"));
 
-  harness::LoggerRun cancelled = run_logging(Log{}, Script{}.line("144").line("q1aw").enter().idle(2));
+  harness::LoggerRun cancelled =
+      run_logging(Log{}, Script{}.line("144").line("q1aw").enter().idle(2));
   const harness::ProgramRun& p = cancelled.program;
   EXPECT_EQ(p.file(kLogFile), file_bytes(Log{}));
   EXPECT_EQ(p.tones().back(), kErrorBeep);
@@ -111,7 +120,8 @@ TEST(QsoEntry, GridIsAskedAgainUntilItHasItsFormAndAnEmptyOneCancels) {
 }
 
 TEST(QsoEntry, NotConfirmedIsCancelledAndForgetsTheGrid) {
-  harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line("q1aw").line("fn20").line("n"));
+  harness::LoggerRun r =
+      run_logging(Log{}, Script{}.line("144").line("q1aw").line("fn20").line("n"));
   EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}));
   EXPECT_EQ(r.run->logging.last_grid, "");
   EXPECT_EQ(r.program.tones().back(), kErrorBeep);
@@ -122,23 +132,29 @@ TEST(QsoEntry, RecallsOfTheLastQsoAndTheLastTypedCall) {
   // with the last grid.
   Log log = worked_q1aw();
   harness::LoggerRun s = run_logging(log, Script{}.line("432").line("s").line("y"));
-  EXPECT_EQ(s.program.file(kLogFile), file_bytes(log) + record_bytes("432", "FN201800 1 - 432", "Q1AW"));
+  EXPECT_EQ(s.program.file(kLogFile),
+            file_bytes(log) + record_bytes("432", "FN201800 1 - 432", "Q1AW"));
 
-  Script keys = Script{}.line("144").line("q1aw").line("fn20").line("y").line("1296").line("L").line("y");
+  Script keys =
+      Script{}.line("144").line("q1aw").line("fn20").line("y").line("1296").line("L").line("y");
   harness::LoggerRun l = run_logging(Log{}, keys);
-  EXPECT_EQ(l.program.file(kLogFile), file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW") +
+  EXPECT_EQ(l.program.file(kLogFile), file_bytes(Log{}) +
+                                          record_bytes("144", "FN201800 1 - 144", "Q1AW") +
                                           record_bytes("1296", "FN201800 1 - 1296", "Q1AW"));
 
   // Before the first QSO of a log S has nothing to repeat, and L nothing to recall.
-  harness::LoggerRun none = run_logging(Log{}, Script{}.line("144").line("s").line("l").line("fn20"));
+  harness::LoggerRun none =
+      run_logging(Log{}, Script{}.line("144").line("s").line("l").line("fn20"));
   EXPECT_EQ(none.program.file(kLogFile), file_bytes(Log{}));
   EXPECT_EQ(kestrel::qso_total(none.run->log), 0);
 }
 
 TEST(QsoEntry, GridRecalledWithSAtTheGridPrompt) {
-  Script keys = Script{}.line("144").line("q1aw").line("fn20").line("y").line("q1ab").line("s").line("y");
+  Script keys =
+      Script{}.line("144").line("q1aw").line("fn20").line("y").line("q1ab").line("s").line("y");
   harness::LoggerRun r = run_logging(Log{}, keys);
-  EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW") +
+  EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}) +
+                                          record_bytes("144", "FN201800 1 - 144", "Q1AW") +
                                           record_bytes("144", "FN201800 ", "Q1AB"));
 }
 
@@ -146,18 +162,26 @@ TEST(QsoEntry, AfterTheContestTimesWithSAndTheEarlierTimeQuestion) {
   Log log;
   log.mode = 2;
   Script keys = Script{}.line("144");
-  keys.line("q1aa").line("fn20").line("0100").line("y");                  // the first QSO: no comparison
-  keys.line("q1ab").line("fn21").line("s").line("y");                     // S repeats 0100 unchecked
+  keys.line("q1aa").line("fn20").line("0100").line("y");  // the first QSO: no comparison
+  keys.line("q1ab").line("fn21").line("s").line("y");     // S repeats 0100 unchecked
   keys.line("q1ac").line("fn22").line("0050").enter().line("0200").line("y");  // no: asked again
-  keys.line("q1ad").line("fn23").line("0150").line("y");                  // yes confirms the QSO
+  keys.line("q1ad").line("fn23").line("0150").line("y");  // yes confirms the QSO
   harness::LoggerRun r = run_logging(log, keys);
-  EXPECT_EQ(r.program.file(kLogFile),
-            file_bytes(log) + record_bytes("144", "FN200100 1 - 144", "Q1AA") +
-                record_bytes("144", "FN210100 2 - 144", "Q1AB") + record_bytes("144", "FN220200 3 - 144", "Q1AC") +
-                record_bytes("144", "FN230150 4 - 144", "Q1AD"));
+  EXPECT_EQ(r.program.file(kLogFile), file_bytes(log) +
+                                          record_bytes("144", "FN200100 1 - 144", "Q1AA") +
+                                          record_bytes("144", "FN210100 2 - 144", "Q1AB") +
+                                          record_bytes("144", "FN220200 3 - 144", "Q1AC") +
+                                          record_bytes("144", "FN230150 4 - 144", "Q1AD"));
 
-  harness::LoggerRun asked = run_logging(log, Script{}.line("144").line("q1aa").line("fn20").line("0100").line("y")
-                                                  .line("q1ab").line("fn21").line("0050"));
+  harness::LoggerRun asked = run_logging(log, Script{}
+                                                  .line("144")
+                                                  .line("q1aa")
+                                                  .line("fn20")
+                                                  .line("0100")
+                                                  .line("y")
+                                                  .line("q1ab")
+                                                  .line("fn21")
+                                                  .line("0050"));
   const harness::ProgramRun& p = asked.program;
   EXPECT_EQ(p.line(12), "Enter QSO time 0050") << p.screen_dump();
   EXPECT_EQ(p.line(14), "Time is earlier than the previous QSO - 0100 UTC");
@@ -188,13 +212,15 @@ TEST(QsoEntry, NewGridMarkers) {
 TEST(QsoEntry, RealTimeTakesTheClockAtTheConfirmation) {
   Script keys = Script{}.line("144").line("q1aw").line("fn20").until_time(18, 7, 30).line("y");
   harness::LoggerRun r = run_logging(Log{}, keys);
-  EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}) + record_bytes("144", "FN201807 1 - 144", "Q1AW"));
+  EXPECT_EQ(r.program.file(kLogFile),
+            file_bytes(Log{}) + record_bytes("144", "FN201807 1 - 144", "Q1AW"));
 }
 
 TEST(QsoEntry, AFullLogRefusesTheQsoBeforeAnythingIsStored) {
   Log log;
   log.retrieved = true;
-  for (int i = 0; i < kestrel::kLastRecord - 1; ++i) log.qsos.push_back({"144", "FN201800 ", "Q1A" + std::to_string(i)});
+  for (int i = 0; i < kestrel::kLastRecord - 1; ++i)
+    log.qsos.push_back({"144", "FN201800 ", "Q1A" + std::to_string(i)});
   harness::LoggerRun r = run_logging(log, Script{}.line("q1aw").line("fn20").line("y"));
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.file(kLogFile), file_bytes(log));
@@ -217,8 +243,10 @@ TEST(QsoEntry, AQsoTheDiskCannotTakeIsToldAndNotCounted) {
 }
 
 TEST(QsoEntry, ADoubleQuoteNeverReachesTheCallSign) {
-  harness::LoggerRun r = run_logging(Log{}, Script{}.line("144").line("q1\"aw").line("fn20").line("y"));
-  EXPECT_EQ(r.program.file(kLogFile), file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW"));
+  harness::LoggerRun r =
+      run_logging(Log{}, Script{}.line("144").line("q1\"aw").line("fn20").line("y"));
+  EXPECT_EQ(r.program.file(kLogFile),
+            file_bytes(Log{}) + record_bytes("144", "FN201800 1 - 144", "Q1AW"));
   EXPECT_EQ(count(r.program.tones(), kErrorBeep), 1);
 }
 

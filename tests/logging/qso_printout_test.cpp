@@ -13,7 +13,11 @@ using con::Script;
 std::string log_line(const std::string& band, const std::string& time, const std::string& call,
                      const std::string& grid, const std::string& new_grid = "") {
   std::string line;
-  for (auto [col, text] : {std::pair<size_t, std::string>{5, band}, {19, time}, {34, call}, {50, grid}, {62, new_grid}}) {
+  for (auto [col, text] : {std::pair<size_t, std::string>{5, band},
+                           {19, time},
+                           {34, call},
+                           {50, grid},
+                           {62, new_grid}}) {
     line.resize(col - 1, ' ');
     line += text;
   }
@@ -30,25 +34,29 @@ Log printing_log(std::vector<kestrel::QsoRecord> qsos) {
 
 TEST(QsoPrintout, NewUtcDayInRealTimeLogging) {
   Log log = printing_log({{"144", "FN202350 1 - 144", "Q1AW"}});
-  Script keys = Script{}.line("q1ab").line("fn20").until(con::utc_epoch(1993, 6, 13, 0, 2, 0)).line("y");
+  Script keys =
+      Script{}.line("q1ab").line("fn20").until(con::utc_epoch(1993, 6, 13, 0, 2, 0)).line("y");
   keys.line("q1ac").line("fn20").line("y");
   harness::LoggerRun r = run_logging(log, keys, at(23, 59, 50));
-  EXPECT_EQ(r.program.printed(), log_line("144   06/13", "0002", "Q1AB", "FN20") + log_line("144", "0002", "Q1AC", "FN20"));
+  EXPECT_EQ(r.program.printed(), log_line("144   06/13", "0002", "Q1AB", "FN20") +
+                                     log_line("144", "0002", "Q1AC", "FN20"));
   EXPECT_EQ(r.run->printout.utc_day, 2);
 
   // A fourth day keeps the date of the third; a new grid prints its marker.
   log.prepare = [](kestrel::Run& run) { run.printout.utc_day = 3; };
-  harness::LoggerRun fourth =
-      run_logging(log, Script{}.line("q1ab").line("fn21").until(con::utc_epoch(1993, 6, 13, 0, 1, 0)).line("y"),
-                  at(23, 59, 50));
-  EXPECT_EQ(fourth.program.printed(), log_line("144   06/14", "0001", "Q1AB", "FN21", " 2 - 144   FN21"));
+  harness::LoggerRun fourth = run_logging(
+      log, Script{}.line("q1ab").line("fn21").until(con::utc_epoch(1993, 6, 13, 0, 1, 0)).line("y"),
+      at(23, 59, 50));
+  EXPECT_EQ(fourth.program.printed(),
+            log_line("144   06/14", "0001", "Q1AB", "FN21", " 2 - 144   FN21"));
   EXPECT_EQ(fourth.run->printout.utc_day, 3);
 }
 
 TEST(QsoPrintout, AfterTheContestNoDayChanges) {
   Log log = printing_log({{"144", "FN202350 1 - 144", "Q1AW"}});
   log.mode = 2;
-  harness::LoggerRun r = run_logging(log, Script{}.line("q1ab").line("fn20").line("0002").line("y"));
+  harness::LoggerRun r =
+      run_logging(log, Script{}.line("q1ab").line("fn20").line("0002").line("y"));
   EXPECT_EQ(r.program.printed(), log_line("144", "0002", "Q1AB", "FN20"));
 }
 
@@ -60,7 +68,8 @@ TEST(QsoPrintout, The50thLineOfAPageIsFollowedByAFormFeedAndANewHeader) {
   const std::string line = log_line("144", "1800", "Q1AW", "FN20", "50 - 144   FN20");
   ASSERT_EQ(printed.substr(0, line.size()), line);
   EXPECT_EQ(printed.substr(line.size(), 3), "\f\r\n");
-  EXPECT_EQ(printed.substr(line.size() + 3, 77), std::string(51, ' ') + "LOG  Page 2 of     Pages\r\n");
+  EXPECT_EQ(printed.substr(line.size() + 3, 77),
+            std::string(51, ' ') + "LOG  Page 2 of     Pages\r\n");
   EXPECT_EQ(r.run->printout.page, 2);
   EXPECT_EQ(r.run->printout.page_line, 7);
 
