@@ -1,0 +1,52 @@
+// The beam-heading lookup in a real terminal: the logger retrieves a log,
+// B with a call from BEAM.DAT shows the heading box, and the degree sign
+// after the heading arrives on the terminal as the degree character.
+#include <gtest/gtest.h>
+
+#include "terminal/tmux_run.h"
+
+namespace {
+
+using terminal::TmuxRun;
+
+const harness::Files kFiles = {
+    {"JUNE93.LOG",
+     harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN311802 1 - 144", "Q1AW",
+                            "144", "FN201810 2 - 144", "QA3XYZ"})},
+    {"NAME.DAT", harness::quoted_lines({"QA3XYZ", "", "", "", "FN31", "", "CT"})},
+    {"BEAM.DAT", harness::quoted_lines({"Q1AW", "45", "QA3XYZ", "123", "Q9ZZ", "310"})},
+};
+
+TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
+  TmuxRun run(KESTREL_BIN, kFiles);
+  ASSERT_TRUE(run.wait_for("Printer being used")) << run.screen();
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Do you want to change any of the above")) << run.screen();
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Enter Disk Filename")) << run.screen();
+  run.type("june93");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("1 - Real time logging")) << run.screen();
+  run.type("1");
+  ASSERT_TRUE(run.wait_for("2 - Retrieve file JUNE93.LOG")) << run.screen();
+  run.type("2");
+  ASSERT_TRUE(run.wait_for("Call sign >")) << run.screen();
+  run.type("bqa3xyz");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("QA3XYZ`s beam heading is 123\u00B0")) << run.screen();
+
+  std::string top = "  \u2554";
+  for (int i = 0; i < 32; ++i) top += "\u2550";
+  top += "\u2557";
+  EXPECT_NE(run.screen().find(top), std::string::npos) << run.screen();
+  // Row 17: the side line, a blank, the text from column 5; the degree sign
+  // stands right after the heading, at column 33.
+  EXPECT_EQ(run.cell(17, 3).text, "\u2551");
+  EXPECT_EQ(run.cell(17, 5).text, "Q");
+  EXPECT_EQ(run.cell(17, 33).text, "\u00B0");
+  EXPECT_EQ(run.cell(17, 33).fg, 15);
+  EXPECT_EQ(run.cell(17, 33).bg, 1);
+  EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+}
+
+}  // namespace
