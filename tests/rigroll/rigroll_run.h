@@ -37,7 +37,7 @@ inline std::string shown(const Rig& rig) {
   return at_five(rig.band) + "|" + at_five(rig.tx) + "|" + at_five(rig.rx) + "|" + at_five(rig.ant);
 }
 
-// The key that dismisses the banner, then `more`.
+// A script that starts with the key that dismisses the banner.
 inline con::Script past_banner() {
   return con::Script{}.type(" ");
 }
