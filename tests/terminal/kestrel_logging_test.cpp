@@ -11,32 +11,38 @@ namespace {
 
 using terminal::TmuxRun;
 
-// Types a line and Enter, then waits for what the logger shows next.
-void answer(TmuxRun& run, const std::string& line, const std::string& next) {
-  run.type(line);
-  run.keys({"Enter"});
-  ASSERT_TRUE(run.wait_for(next)) << "after " << line << ":\n" << run.screen();
-}
-
 TEST(KestrelLoggingTerminal, NewLogInRealTimeWithThreeQsos) {
   TmuxRun run(KESTREL_BIN,
               {{"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}});
-  ASSERT_TRUE(run.wait_for("Printer being used")) << run.screen();
-  answer(run, "", "Do you want to change any of the above");
-  answer(run, "", "Enter Disk Filename");
-  answer(run, "june93", "1 - Real time logging");
-  answer(run, "1", "1 - Start Logging Program using file JUNE93.LOG");
-  answer(run, "1", "Enter which contest");
-  answer(run, "2", "Band in MHz =");
-  answer(run, "144", "The last 5 QSOs will appear here....");
-  answer(run, "q1aw", "Grid Square =");
-  answer(run, "fn20", "QSO complete  Y  or  [ Enter ]");
-  answer(run, "y", "Total QSOs = 1");
-  answer(run, "432", "Freq. band in use =  432 MHz");
-  answer(run, "q1aw", "Worked on 144 MHz");
-  ASSERT_TRUE(run.wait_for("QSO complete  Y  or  [ Enter ]")) << run.screen();
-  answer(run, "y", "Total QSOs = 2");
-  answer(run, "q1aw", "Duplicate Call for 432 MHz at ");
+  // What the operator types at each question (single-key menus take no
+  // Enter) and what the logger shows next.
+  struct Step {
+    const char* typed;
+    bool enter;
+    const char* next;
+  } steps[] = {
+      {"", false, "Printer being used"},
+      {"", true, "Do you want to change any of the above"},
+      {"", true, "Enter Disk Filename"},
+      {"june93", true, "1 - Real time logging"},
+      {"1", false, "1 - Start Logging Program using file JUNE93.LOG"},
+      {"1", false, "Enter which contest"},
+      {"2", false, "Band in MHz ="},
+      {"144", true, "The last 5 QSOs will appear here...."},
+      {"q1aw", true, "Grid Square ="},
+      {"fn20", true, "QSO complete  Y  or  [ Enter ]"},
+      {"y", true, "Total QSOs = 1"},
+      {"432", true, "Freq. band in use =  432 MHz"},
+      {"q1aw", true, "Worked on 144 MHz"},
+      {"", false, "QSO complete  Y  or  [ Enter ]"},
+      {"y", true, "Total QSOs = 2"},
+      {"q1aw", true, "Duplicate Call for 432 MHz at "},
+  };
+  for (const Step& step : steps) {
+    run.type(step.typed);
+    if (step.enter) run.keys({"Enter"});
+    ASSERT_TRUE(run.wait_for(step.next)) << "after " << step.typed << ":\n" << run.screen();
+  }
 
   const std::string screen = run.screen();
   EXPECT_NE(screen.find("KESTREL  v5.2"), std::string::npos) << screen;
