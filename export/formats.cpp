@@ -9,9 +9,16 @@ namespace {
 
 const char* kCreatedBy = "KESTREL-EXPORT 1.0";
 
+// The contest code of a header as a number; a hand-edited code too large
+// for any contest is no contest.
+int contest_number(const std::string& contest_code) {
+  const double value = con::numeric_value(contest_code);
+  return value >= 0 && value <= 99 ? static_cast<int>(value) : 0;
+}
+
 std::string sprint_band(const std::string& contest_code) {
   static const char* kSprintBands[] = {"50", "144", "222", "432", "902", "1.2G", "2.3G"};
-  int code = static_cast<int>(con::numeric_value(contest_code));
+  int code = contest_number(contest_code);
   return code >= 5 && code <= 11 && contest_code == std::to_string(code) ? kSprintBands[code - 5] : "";
 }
 
@@ -40,7 +47,7 @@ std::string adif_field(const char* name, const std::string& value) {
 
 std::string contest_name_of(const std::string& contest_code) {
   static const char* kContests[] = {"ARRL-VHF-JAN", "ARRL-VHF-JUN", "ARRL-UHF-AUG", "ARRL-VHF-SEP"};
-  int code = static_cast<int>(con::numeric_value(contest_code));
+  int code = contest_number(contest_code);
   if (code >= 1 && code <= 4 && contest_code == std::to_string(code)) return kContests[code - 1];
   std::string band = sprint_band(contest_code);
   return band.empty() ? "" : "SPRINT-" + band;

@@ -35,7 +35,7 @@ std::string contest_date(int year, const std::string& start_date, int day) {
   std::tm t{};
   t.tm_year = year - 1900;
   t.tm_mon = static_cast<int>(con::numeric_value(start_date.substr(0, 2))) - 1;
-  t.tm_mday = static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3) : "")) + day;
+  t.tm_mday = static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3, 2) : "")) + day;
   t.tm_hour = 12;
   std::time_t when = timegm(&t);
   std::tm out{};
