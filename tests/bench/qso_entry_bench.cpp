@@ -1,10 +1,12 @@
 // Entering a QSO into a log of 1100 QSOs: the worked-before scan with the
 // duplicate test and the new-grid decision, the whole entry from the grid
-// prompt to the synced save, and the screen cells one key at the call-sign
-// prompt changes (the terminal is sent only those).
+// prompt to the synced save, and what one key at the call-sign prompt
+// changes on the screen and sends to the terminal.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <clocale>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "logging/logging.h"
 #include "logging/logging_steps.h"
 #include "run.h"
+#include "terminal/ncurses_backend.h"
 
 namespace {
 
@@ -105,26 +108,66 @@ void BM_EnterQsoInto1100(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterQsoInto1100)->Unit(benchmark::kMicrosecond);
 
-// The logging screen drawn on a log of 1100 QSOs and one key typed at the
-// prompt; the counter is the number of cells that key changed.
-void BM_OneKeyAtThePrompt(benchmark::State& state) {
+// The logging screen of a log of 1100 QSOs as it stands before and after
+// one key typed at the call-sign prompt.
+struct OneKey {
+  con::Screen before, after;
+};
+
+OneKey one_key_at_the_prompt() {
   KeyFeed keys;
   con::Console console(keys);
   auto run = std::make_unique<kestrel::Run>(console);
-  long changed = 0;
-  for (auto _ : state) {
-    fill_log(*run);
-    keys.keys = {"", "Q"};
-    try {
-      kestrel::run_logging(*run);
-    } catch (const OutOfKeys&) {
-    }
-    changed = 0;
-    for (size_t i = 0; i < keys.shown.cells.size(); ++i)
-      changed += keys.shown.cells[i] != keys.shown_before.cells[i];
+  fill_log(*run);
+  keys.keys = {"", "Q"};
+  try {
+    kestrel::run_logging(*run);
+  } catch (const OutOfKeys&) {
   }
+  return {keys.shown_before, keys.shown};
+}
+
+// From the band selection to one key at the prompt; the counter is the
+// number of cells that key changed.
+void BM_OneKeyAtThePrompt(benchmark::State& state) {
+  OneKey screens;
+  for (auto _ : state) screens = one_key_at_the_prompt();
+  long changed = 0;
+  for (size_t i = 0; i < screens.after.cells.size(); ++i)
+    changed += screens.after.cells[i] != screens.before.cells[i];
   state.counters["changed_cells"] = static_cast<double>(changed);
 }
 BENCHMARK(BM_OneKeyAtThePrompt)->Unit(benchmark::kMicrosecond);
+
+// What the terminal backend sends for that key: the two screens presented
+// in turn to ncurses writing into a file, whose growth is the byte count.
+void BM_TerminalBytesForOneKey(benchmark::State& state) {
+  const OneKey screens = one_key_at_the_prompt();
+  std::setlocale(LC_ALL, "C.UTF-8");
+  setenv("LINES", "25", 1);
+  setenv("COLUMNS", "80", 1);
+  FILE* out = std::tmpfile();
+  FILE* in = std::fopen("/dev/null", "r");
+  long sent = 0, presents = 0;
+  {
+    con::NcursesBackend terminal(out, in, "xterm-256color");
+    if (!terminal.ready()) return state.SkipWithError("no terminal description for xterm-256color");
+    terminal.present(screens.before);
+    std::fflush(out);
+    const long start = std::ftell(out);
+    bool typed = false;
+    for (auto _ : state) {
+      typed = !typed;
+      terminal.present(typed ? screens.after : screens.before);
+      ++presents;
+    }
+    std::fflush(out);
+    sent = std::ftell(out) - start;
+  }
+  std::fclose(out);
+  std::fclose(in);
+  state.counters["bytes_per_key"] = presents > 0 ? static_cast<double>(sent) / presents : 0;
+}
+BENCHMARK(BM_TerminalBytesForOneKey);
 
 }  // namespace
