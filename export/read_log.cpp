@@ -43,6 +43,16 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
     error = name + ": more QSOs than the logger holds";
     return std::nullopt;
   }
+  const std::string& title = (*items)[0];
+  const std::string& start = (*items)[1];
+  const bool dated = title.size() >= 4 && four_digits(title.substr(0, 4)) && start.size() == 5 &&
+                     start[2] == '/' && four_digits(start.substr(0, 2) + start.substr(3, 2)) &&
+                     con::numeric_value(start.substr(0, 2)) >= 1 && con::numeric_value(start.substr(0, 2)) <= 12 &&
+                     con::numeric_value(start.substr(3, 2)) >= 1 && con::numeric_value(start.substr(3, 2)) <= 31;
+  if (!dated) {
+    error = name + ": damaged header (\"" + title + "\", \"" + start + "\"): no contest year and start date";
+    return std::nullopt;
+  }
   ContestLog result;
   kestrel::LogTables& log = *result.log;
   for (size_t r = 0; r < records; ++r) {

@@ -61,7 +61,7 @@ HelpScreen files_screen() {
            {18, 5, "then saved to the disk. The software automatically checks for new"},
            {19, 5, "grids and lost grids due to these changes. If for some reason a disk"},
            {20, 5, "file error occurs, the data is a sequential file and can be repaired"},
-           {21, 5, "with any plain text editor, Notepad for example. Keep each line quoted."}},
+           {21, 5, "with any plain text editor, nano for example. Keep each line quoted."}},
           {24, 21, kNextWide},
           22};
 }

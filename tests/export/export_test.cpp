@@ -126,6 +126,8 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
        "kestrel-export: D.LOG: damaged, 4 lines are not whole records of three\n"},
       {{{"D.LOG", harness::quoted_lines({"1993 x", "06/12", "2", "145", "FN201800 ", "Q1AW"})}}, {"D"},
        "kestrel-export: D.LOG: damaged QSO 1 (band \"145\", \"FN201800 \", \"Q1AW\")\n"},
+      {{{"D.LOG", harness::quoted_lines({"Contest", "6/12", "2"})}}, {"D"},
+       "kestrel-export: D.LOG: damaged header (\"Contest\", \"6/12\"): no contest year and start date\n"},
       {{{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}}, {"E"},
        "kestrel-export: E.CBR already exists (use --force to replace it)\n"},
       {{}, {"--colour", "E"}, "kestrel-export: unknown option --colour (see --help)\n"},

@@ -1,7 +1,7 @@
 // Scenario runs of parts of the logger.
 #include "harness/logger_run.h"
 
-#include <cstdio>
+#include "startup/startup_steps.h"
 
 namespace harness {
 
@@ -31,13 +31,7 @@ void fill_log(kestrel::Run& run, const Contest& contest, const std::vector<kestr
   c.sprint_band = contest.sprint_band;
   c.year_text = contest.title.substr(0, 4);
   c.year_suffix = "/" + contest.title.substr(2, 2);
-  c.day_date[1] = contest.start_date;
-  for (int d = 2; d <= 3; ++d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s/%02d", contest.start_date.substr(0, 2).c_str(),
-                  static_cast<int>(con::numeric_value(contest.start_date.substr(3))) + d - 1);
-    c.day_date[d] = buf;
-  }
+  kestrel::form_day_dates(c, static_cast<int>(con::numeric_value(c.year_text)));
 }
 
 LoggerRun run_logger(const Files& files, con::Script script,
