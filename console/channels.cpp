@@ -38,6 +38,8 @@ int run_program(Console& c, const std::function<int(Console&)>& program) {
   return status;
 }
 
+void show_now(Console& c) { c.backend.present(c.screen); }
+
 void tone(Console& c, int hz, int ticks) {
   c.backend.present(c.screen);
   c.backend.tone(hz, ticks);

@@ -96,6 +96,9 @@ void new_line(Console& c);                                            // an empt
 void tab(Console& c, int col);
 // A frame from (top, left) to (bottom, right), corners included.
 void draw_box(Console& c, int top, int left, int bottom, int right);
+// Shows the screen now, before a job that may take a moment (a synced
+// write), so that its "Please wait" is seen while it runs.
+void show_now(Console& c);
 // Text of a screen row (80 characters, code page 437 bytes).
 std::string row_text(const Screen& s, int row);
 

@@ -4,7 +4,9 @@
 namespace headings {
 namespace {
 
-bool is_blank_or_tab(char ch) { return ch == ' ' || ch == '\t'; }
+bool is_blank_or_tab(char ch) {
+  return ch == ' ' || ch == '\t';
+}
 
 }  // namespace
 
@@ -14,9 +16,12 @@ void please_wait(con::Console& c, const char* doing) {
   con::new_line(c);
   con::tab(c, 5);
   con::print(c, doing, con::End::kLine);
+  con::show_now(c);
 }
 
-void two_second_pause(con::Console& c) { con::pause(c, 2, false); }
+void two_second_pause(con::Console& c) {
+  con::pause(c, 2, false);
+}
 
 bool refused_for_quotes(con::Console& c, const std::string& text) {
   if (text.find('"') == std::string::npos) return false;

@@ -10,7 +10,8 @@
 
 namespace headings {
 
-// "Please wait" at column 5, a blank line and what the program is doing.
+// "Please wait" at column 5, a blank line and what the program is doing,
+// shown at once.
 void please_wait(con::Console& c, const char* doing);
 
 // A two-second hold that a key does not cut short.

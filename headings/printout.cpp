@@ -16,12 +16,16 @@ constexpr std::array<PairColumns, 4> kPairs = {{{1, 8}, {20, 28}, {40, 48}, {60,
 
 // Printed below the total for this one station only.
 constexpr const char* kBuiltInCall = "QA3XYZ";
-constexpr std::array<const char*, 10> kStationNotes = {
-    "144.100 = 28.096",           "222.100 = 28.080",
-    "903.100 = 28.125",           "1296.100 = 28.420",
-    "2304.100 = 28.523 @ 40 deg. F", "2304.100 = 28.515 @ 100 deg. F",
-    "3456.100 = 144.046",         "Q3ZZ 903.083 MHz Beacon",
-    "Q3ZZ 1296.080 MHz Beacon",   "Q3ZZ 2304.037 MHz Beacon"};
+constexpr std::array<const char*, 10> kStationNotes = {"144.100 = 28.096",
+                                                       "222.100 = 28.080",
+                                                       "903.100 = 28.125",
+                                                       "1296.100 = 28.420",
+                                                       "2304.100 = 28.523 @ 40 deg. F",
+                                                       "2304.100 = 28.515 @ 100 deg. F",
+                                                       "3456.100 = 144.046",
+                                                       "Q3ZZ 903.083 MHz Beacon",
+                                                       "Q3ZZ 1296.080 MHz Beacon",
+                                                       "Q3ZZ 2304.037 MHz Beacon"};
 
 void print_cell(con::Console& c, const PairColumns& pair, const std::string& call_sign,
                 const std::string& heading) {

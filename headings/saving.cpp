@@ -30,9 +30,9 @@ void report_write_failure(con::Console& c, Headings& h, const char* outcome) {
 }  // namespace
 
 bool store_new_record(con::Console& c, Headings& h) {
-  const bool stored = h.file_in_step
-                          ? con::append_fields(kBeamFile, record_lines(h.table.slots[h.table.count]))
-                          : write_whole_table(h);
+  const bool stored =
+      h.file_in_step ? con::append_fields(kBeamFile, record_lines(h.table.slots[h.table.count]))
+                     : write_whole_table(h);
   if (!stored) report_write_failure(c, h, "this record is not saved.");
   return stored;
 }

@@ -33,6 +33,10 @@ TEST(HeadingsStart, FirstStartCreatesBothFilesAndReachesTheMenu) {
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(line_of(*banner, 7),
             "    Beam heading program for use with KESTREL and other logging programs.");
+  const con::Screen* load = screen_with(run, 4, "    File being read from disk");
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ(line_of(*load, 2), "    Please wait");
+  for (int r : {1, 3, 5}) EXPECT_EQ(line_of(*load, r), "");
 
   // The banner stays four seconds whatever is typed; the keys wait.
   EXPECT_DOUBLE_EQ(run.backend->now(), harness::default_clock() + 4);
@@ -47,7 +51,8 @@ TEST(HeadingsStart, FirstStartCreatesBothFilesAndReachesTheMenu) {
 
 TEST(HeadingsStart, MenuIgnoresOtherKeysAndExitEndsAtOnce) {
   const std::string beam = beam_dat({{"Q1AW", "270"}});
-  harness::ProgramRun run = run_headings({{"BEAM.DAT", beam}}, con::Script{}.type("0a6\r").type("5"));
+  harness::ProgramRun run =
+      run_headings({{"BEAM.DAT", beam}}, con::Script{}.type("0a6\r").type("5"));
   EXPECT_FALSE(run.script_ended);
   EXPECT_EQ(run.status, 0);
   expect_menu(run);  // not cleared on the way out
@@ -86,9 +91,9 @@ TEST(HeadingsStart, DamagedFileIsReadAsFarAsItGoesToldAndLeftAlone) {
 
 // The items of a hand-edited line: both on one line, unquoted, spaced.
 TEST(HeadingsStart, HandEditedLinesLoad) {
-  harness::ProgramRun run = run_headings(
-      {{"BEAM.DAT", "Q1AW,270\r\n  \"Q2XY\" , \"45\"\r\n\"Q3ZZ\"\r\n\"\"\r\n"}},
-      con::Script{}.type("3"));
+  harness::ProgramRun run =
+      run_headings({{"BEAM.DAT", "Q1AW,270\r\n  \"Q2XY\" , \"45\"\r\n\"Q3ZZ\"\r\n\"\"\r\n"}},
+                   con::Script{}.type("3"));
   // An empty heading is still tabbed to.
   EXPECT_NE(run.printed().find("\r\nQ1AW   270         Q2XY    45          Q3ZZ    \r\n"),
             std::string::npos)
