@@ -60,18 +60,16 @@ BandCheck check_band(Run& run, const std::string& entry) {
   l.band = band;
   l.band_filler = band_filler_of(band);
   run.log.band_in_use[l.band_index] = 1;
-  l.previous_band = band;
   l.band_set = true;
   l.entry_counter = 0;
   draw_header_and_panel(run);
   return BandCheck::kAccepted;
 }
 
-// Band selection steps 4 and 5 until a band is accepted.
+// The band prompt, asked again until a band is accepted.
 void ask_until_accepted(Run& run) {
   for (;;) {
     std::string typed = band_prompt(run);
-    run.logging.previous_band = typed;
     run.logging.band_set = false;
     if (check_band(run, typed) == BandCheck::kAccepted) return;
   }
@@ -90,7 +88,6 @@ void select_first_band(Run& run) {
     ask_until_accepted(run);
     return;
   }
-  l.previous_band = first;
   l.band_set = false;
   if (check_band(run, first) != BandCheck::kAccepted) ask_until_accepted(run);
 }

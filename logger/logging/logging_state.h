@@ -10,7 +10,6 @@ struct LoggingState {
   std::string band;         // current band text, always the band's usual text ("144")
   int band_index = 0;       // current band index
   std::string band_filler;  // blanks that bring the band text to six characters
-  std::string previous_band;
   bool band_set = false;
   int entry_counter = 0;  // 0 while the command panel is on the screen
   int top_offset = 7;
