@@ -2,6 +2,7 @@
 // and nothing that is a command is ever logged as a call sign.
 #include <gtest/gtest.h>
 
+#include "data/beam_file.h"
 #include "logging/logging_fixture.h"
 
 namespace {
@@ -69,6 +70,17 @@ TEST(Dispatch, BeamBoxIsDrawnByTheLoopTopAndGoesWithTheNextEnter) {
   harness::LoggerRun gone = run_logging(log, Script{}.line("bqa3xyz").line("x"));
   EXPECT_EQ(gone.program.line(17), "");
   EXPECT_EQ(gone.run->aids.beam_box_state, 0);
+}
+
+TEST(Dispatch, BeamLookupsStillFindTheirCallsAfterTheSummaryOfALargeLog) {
+  Log log;
+  log.retrieved = true;
+  for (int i = 0; i < 700; ++i) log.qsos.push_back({"144", "FN201800 ", "Q1A" + std::to_string(i)});
+  log.files = {{"BEAM.DAT", harness::quoted_lines({"QA3XYZ", "045"})}};
+  log.prepare = [](kestrel::Run& run) { kestrel::read_beam_table(run); };
+  harness::LoggerRun r = run_logging(log, Script{}.line("q").type("x").line("bqa3xyz"));
+  EXPECT_EQ(r.program.text_at(17, 3, 34), "\xBA QA3XYZ`s beam heading is 045\xF8  \xBA");
+  ASSERT_EQ(r.run->beams.records.size(), 1u);
 }
 
 TEST(Dispatch, NoteOnTheBandLine) {

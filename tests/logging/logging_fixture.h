@@ -22,6 +22,7 @@ struct Log {
   bool retrieved = false;  // a retrieved log starts on the band of its last QSO
   std::string station_call = "QB5ABC";
   std::function<void(kestrel::Run&)> prepare;  // more state, set before logging starts
+  harness::Files files;                        // more files beside the LOG file
 };
 
 // `n` QSOs on a band at 1800 UTC, each a new grid (EM01, EM02, ...), calls
@@ -55,11 +56,17 @@ inline std::string file_bytes(const Log& log) {
   return bytes;
 }
 
+inline harness::Files with_log_file(const Log& log) {
+  harness::Files files = log.files;
+  files[kLogFile] = file_bytes(log);
+  return files;
+}
+
 // The log in memory and on disk, then the logging screen until the script ends.
 inline harness::LoggerRun run_logging(const Log& log, con::Script script,
                                       double clock = harness::default_clock()) {
   return harness::run_logger(
-      {{kLogFile, file_bytes(log)}}, std::move(script),
+      with_log_file(log), std::move(script),
       [&](kestrel::Run& run) {
         harness::fill_log(run, log.contest, log.qsos);
         kestrel::set_point_table(run, log.contest.code);
