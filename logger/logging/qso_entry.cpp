@@ -135,15 +135,14 @@ void cancel(Run& run, const std::string& call) {
 }
 
 // The QSO table holds 1109 QSOs; one more is refused before anything of it
-// is shown or stored, so the LOG file stays as it is.
+// is shown or stored, so the LOG file stays as it is. Messages stay within
+// the 50 columns that are erased after them.
 bool refused_as_full(Run& run) {
   if (run.log.next_record <= kLastRecord) return false;
   con::Console& c = run.console;
   con::error_beep(c);
-  con::print(
-      c,
-      "The log is full: " + std::to_string(kLastRecord - 1) + " QSOs. No more QSOs can be entered.",
-      End::kLine);
+  con::print(c, "Log full: " + std::to_string(kLastRecord - 1) + " QSOs, no more can be entered",
+             End::kLine);
   con::pause(c, 4, true);
   erase_message_rows(run);
   return true;

@@ -48,8 +48,7 @@ void report_not_saved(Run& run, const std::string& call) {
   con::Console& c = run.console;
   con::error_beep(c);
   con::new_line(c);
-  con::print(c, "Disk error: " + call + " was NOT saved to " + run.settings.log_file_name,
-             End::kLine);
+  con::print(c, "Disk error: " + call + " NOT saved in " + run.settings.log_file_name, End::kLine);
   con::pause(c, 4, true);
 }
 

@@ -221,11 +221,13 @@ TEST(QsoEntry, AFullLogRefusesTheQsoBeforeAnythingIsStored) {
   log.retrieved = true;
   for (int i = 0; i < kestrel::kLastRecord - 1; ++i)
     log.qsos.push_back({"144", "FN201800 ", "Q1A" + std::to_string(i)});
-  harness::LoggerRun r = run_logging(log, Script{}.line("q1aw").line("fn20").line("y"));
+  harness::LoggerRun r = run_logging(log, Script{}.line("q1aw"));
   const harness::ProgramRun& p = r.program;
+  EXPECT_EQ(p.line(11), "Log full: 1109 QSOs, no more can be entered") << p.screen_dump();
   EXPECT_EQ(p.file(kLogFile), file_bytes(log));
   EXPECT_EQ(r.run->log.next_record, kestrel::kLastRecord + 1);
   EXPECT_EQ(p.tones().back(), kErrorBeep);
+  EXPECT_EQ(r.run->logging.last_typed_call, "") << "the call never reached QSO entry";
 }
 
 TEST(QsoEntry, AQsoTheDiskCannotTakeIsToldAndNotCounted) {
@@ -234,7 +236,7 @@ TEST(QsoEntry, AQsoTheDiskCannotTakeIsToldAndNotCounted) {
   harness::LoggerRun r = run_logging(log, Script{}.line("144").line("q1aw").line("fn20").line("y"));
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.file(kLogFile), file_bytes(log));
-  EXPECT_EQ(p.line(15), "Disk error: Q1AW was NOT saved to TEST.LOG") << p.screen_dump();
+  EXPECT_EQ(p.line(15), "Disk error: Q1AW NOT saved in TEST.LOG") << p.screen_dump();
   EXPECT_EQ(p.tones().back(), kErrorBeep);
   EXPECT_EQ(kestrel::qso_total(r.run->log), 0);
   EXPECT_EQ(r.run->log.qso_count[2], 0);
