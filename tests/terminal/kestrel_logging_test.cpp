@@ -14,35 +14,28 @@ using terminal::TmuxRun;
 TEST(KestrelLoggingTerminal, NewLogInRealTimeWithThreeQsos) {
   TmuxRun run(KESTREL_BIN,
               {{"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}});
-  // What the operator types at each question (single-key menus take no
-  // Enter) and what the logger shows next.
-  struct Step {
-    const char* typed;
-    bool enter;
-    const char* next;
-  } steps[] = {
-      {"", false, "Printer being used"},
-      {"", true, "Do you want to change any of the above"},
-      {"", true, "Enter Disk Filename"},
-      {"june93", true, "1 - Real time logging"},
-      {"1", false, "1 - Start Logging Program using file JUNE93.LOG"},
-      {"1", false, "Enter which contest"},
-      {"2", false, "Band in MHz ="},
-      {"144", true, "The last 5 QSOs will appear here...."},
-      {"q1aw", true, "Grid Square ="},
-      {"fn20", true, "QSO complete  Y  or  [ Enter ]"},
-      {"y", true, "Total QSOs = 1"},
-      {"432", true, "Freq. band in use =  432 MHz"},
-      {"q1aw", true, "Worked on 144 MHz"},
-      {"", false, "QSO complete  Y  or  [ Enter ]"},
-      {"y", true, "Total QSOs = 2"},
-      {"q1aw", true, "Duplicate Call for 432 MHz at "},
-  };
-  for (const Step& step : steps) {
-    run.type(step.typed);
-    if (step.enter) run.keys({"Enter"});
-    ASSERT_TRUE(run.wait_for(step.next)) << "after " << step.typed << ":\n" << run.screen();
-  }
+  // What the operator types at each question and what the logger shows next.
+  ASSERT_EQ(
+      terminal::give_answers(run,
+                             {
+                                 {"", false, "Printer being used"},
+                                 {"", true, "Do you want to change any of the above"},
+                                 {"", true, "Enter Disk Filename"},
+                                 {"june93", true, "1 - Real time logging"},
+                                 {"1", false, "1 - Start Logging Program using file JUNE93.LOG"},
+                                 {"1", false, "Enter which contest"},
+                                 {"2", false, "Band in MHz ="},
+                                 {"144", true, "The last 5 QSOs will appear here...."},
+                                 {"q1aw", true, "Grid Square ="},
+                                 {"fn20", true, "QSO complete  Y  or  [ Enter ]"},
+                                 {"y", true, "Total QSOs = 1"},
+                                 {"432", true, "Freq. band in use =  432 MHz"},
+                                 {"q1aw", true, "Worked on 144 MHz"},
+                                 {"", false, "QSO complete  Y  or  [ Enter ]"},
+                                 {"y", true, "Total QSOs = 2"},
+                                 {"q1aw", true, "Duplicate Call for 432 MHz at "},
+                             }),
+      "");
 
   const std::string screen = run.screen();
   EXPECT_NE(screen.find("KESTREL  v5.2"), std::string::npos) << screen;

@@ -193,6 +193,15 @@ void TmuxRun::keys(std::initializer_list<std::string> names) {
   for (const std::string& name : names) tmux({"send-keys", "-t", "t", name});
 }
 
+std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers) {
+  for (const Answer& a : answers) {
+    run.type(a.typed);
+    if (a.enter) run.keys({"Enter"});
+    if (!run.wait_for(a.next)) return "no \"" + a.next + "\" after \"" + a.typed + "\":\n" + run.screen();
+  }
+  return "";
+}
+
 bool TmuxRun::wait_for(std::string_view text, double timeout) {
   auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   for (;;) {

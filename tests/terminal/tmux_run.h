@@ -60,6 +60,17 @@ class TmuxRun {
   std::string socket_;
 };
 
+// One answer of the operator: what is typed (a single-key menu takes no
+// Enter) and a text the program shows next.
+struct Answer {
+  std::string typed;
+  bool enter = false;
+  std::string next;
+};
+// Gives the answers in order, each once the one before has shown its next
+// text; returns "" when all came, else what was typed last and the pane.
+std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers);
+
 // The cells of a pane captured with its colours, row by row.
 std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured);
 
