@@ -15,6 +15,8 @@
 namespace con {
 namespace {
 
+constexpr char kEndOfFile = '\x1a';
+
 bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
 bool is_line_end(char ch) { return ch == '\r' || ch == '\n'; }
 
@@ -46,6 +48,9 @@ void sync_directory(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> parse_items(std::string_view bytes) {
+  // Character 26 marks the end of a file written with an editor of the
+  // programs' own systems; nothing after it is data.
+  bytes = bytes.substr(0, bytes.find(kEndOfFile));
   std::vector<std::string> items;
   size_t i = 0;
   const size_t n = bytes.size();
@@ -117,10 +122,12 @@ bool append_synced(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
   struct stat before{};
-  bool ok = ::fstat(fd, &before) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
+  const bool sized = ::fstat(fd, &before) == 0;
+  bool ok = sized && write_all(fd, bytes) && ::fsync(fd) == 0;
   // A record cut short by a full disk would be read back as a damaged one:
-  // take it off again, so the file holds whole records only.
-  if (!ok && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
+  // take it off again, so the file holds whole records only. (Without the
+  // old size nothing is written and nothing is cut.)
+  if (!ok && sized && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
   ok = (::close(fd) == 0) && ok;
   return ok;
 }

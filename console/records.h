@@ -14,7 +14,8 @@ namespace con {
 // not a blank or a line end. A quoted item runs to the closing quote (or, on
 // a hand-edited line that lacks it, to the line end) and the rest of its line
 // up to a comma or the line end is passed over; an unquoted item runs to the
-// next comma or line end. Blank lines hold no item.
+// next comma or line end. Blank lines hold no item. Reading ends at
+// character 26, the end-of-file mark some editors leave.
 std::vector<std::string> parse_items(std::string_view bytes);
 
 // Bytes of fields written one a line: "text" CR LF.

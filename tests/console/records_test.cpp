@@ -29,6 +29,8 @@ TEST(RecordItems, ReadsWrittenAndHandEditedLines) {
       {"a,,b", {"a", "", "b"}},
       {"", {}},
       {"\"", {""}},
+      {"\"Q1AW\"\r\n\"270\"\r\n\x1a", {"Q1AW", "270"}},  // an editor's end-of-file mark
+      {"\"Q1AW\"\r\n\x1a\"junk\"\r\n", {"Q1AW"}},
   };
   for (const Case& k : cases) EXPECT_EQ(con::parse_items(k.bytes), k.items) << k.bytes;
 }
