@@ -97,7 +97,13 @@ void NcursesBackend::start_colours() {
   start_color();
   wide_colours_ = COLORS >= 16 && COLOR_PAIRS >= 1 + 8 * 16;
   // With 8 colours pair 0 is black on black, so 64 pairs are enough.
-  if (!wide_colours_) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+  // With 16 colours pair 0 is the terminal's own, which it returns to
+  // after each update with the fewest bytes.
+  if (!wide_colours_) {
+    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+  } else {
+    use_default_colors();
+  }
   const int foregrounds = wide_colours_ ? 16 : 8;
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < foregrounds; ++fg) {
@@ -148,6 +154,7 @@ void NcursesBackend::present(const Screen& screen) {
   const int cursor = screen.cursor_visible ? 1 : 0;
   if (cursor != cursor_shown_) {
     curs_set(cursor);
+    leaveok(stdscr, cursor == 0);  // a hidden cursor need not be put back
     cursor_shown_ = cursor;
     changed = true;
   }

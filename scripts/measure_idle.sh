@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Measures how much of one CPU core a program takes while it waits at a poll
+# loop with a running clock: the terminal demo, in a detached 80 x 25 tmux
+# session, sampled from /proc/PID/stat over a stretch of seconds (default 20).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-20}
+build="$here/build-idle"
+bash "$here/scripts/deps.sh"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target terminal_demo >/dev/null
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset TMUX
+dir=$(mktemp -d)
+socket="kestrel-idle-$$"
+printf 'set -g status off\nset -g default-terminal xterm-256color\n' >"$dir/tmux.conf"
+cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$dir"; }
+trap cleanup EXIT
+
+wait_for() {
+  for _ in $(seq 200); do
+    tmux -L "$socket" capture-pane -p -t idle | grep -q "$1" && return 0
+    sleep 0.05
+  done
+  echo "the demo did not show \"$1\"" >&2
+  exit 1
+}
+
+tmux -L "$socket" -f "$dir/tmux.conf" new-session -d -s idle -x 80 -y 25 -c "$dir" \
+  "$build/tests/terminal_demo" </dev/null >/dev/null 2>&1
+wait_for "Call sign:"
+tmux -L "$socket" send-keys -t idle -l "Q1AW"
+tmux -L "$socket" send-keys -t idle Enter
+wait_for "Press keys"
+pid=$(tmux -L "$socket" display-message -p -t idle '#{pane_pid}')
+if [ "$(cat "/proc/$pid/comm")" != terminal_demo ]; then
+  pid=$(awk '{print $1}' "/proc/$pid/task/$pid/children")
+fi
+
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
+before=$(cpu_ticks)
+sleep "$seconds"
+after=$(cpu_ticks)
+awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+  'BEGIN { printf "idle at the poll loop with a running clock: %.2f%% of one core (%d ticks of 1/%d s in %d s)\n", 100 * t / hz / s, t, hz, s }'
