@@ -48,6 +48,15 @@ TEST_F(DemoRun, ShowsBoxDegreeShadeAndColours) {
   }
 }
 
+TEST_F(DemoRun, CursorShowsOnlyWhileALineIsRead) {
+  run.type("q1");
+  ASSERT_TRUE(run.wait_for("Call sign: q1")) << run.screen();
+  EXPECT_EQ(run.pane_format("#{cursor_flag} #{cursor_x},#{cursor_y}"), "1 13,7");  // after "q1" on row 8
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Press keys")) << run.screen();
+  EXPECT_EQ(run.pane_format("#{cursor_flag}"), "0");
+}
+
 TEST_F(DemoRun, TypedLineAndKeysAsTheProgramsTakeThem) {
   log_a_call();
   struct Case {

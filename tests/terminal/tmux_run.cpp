@@ -233,9 +233,14 @@ void TmuxRun::resize(int cols, int rows) {
   tmux({"resize-window", "-t", "t", "-x", std::to_string(cols), "-y", std::to_string(rows)});
 }
 
+std::string TmuxRun::pane_format(const std::string& format) const {
+  std::string text = tmux({"display-message", "-p", "-t", "t", format});
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 int TmuxRun::program_pid() const {
-  std::string shell = tmux({"display-message", "-p", "-t", "t", "#{pane_pid}"});
-  int shell_pid = std::atoi(shell.c_str());
+  int shell_pid = std::atoi(pane_format("#{pane_pid}").c_str());
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator("/proc", ec)) {
     std::ifstream stat(entry.path() / "stat");

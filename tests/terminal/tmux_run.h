@@ -47,6 +47,9 @@ class TmuxRun {
   // The cell at (row, col) of the visible pane, counted from 1.
   PaneCell cell(int row, int col) const;
   void resize(int cols, int rows);
+  // A tmux format of the pane, such as "#{cursor_flag} #{cursor_x},#{cursor_y}"
+  // (the cursor shown, its column and row counted from 0).
+  std::string pane_format(const std::string& format) const;
   // Process id of the program (the child of the pane's shell), or -1.
   int program_pid() const;
   std::string file(const std::string& name) const { return dir_.read(name); }
