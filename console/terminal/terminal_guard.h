@@ -1,6 +1,6 @@
-// Restoring the terminal on every way out. Ctrl-C, SIGTERM and SIGHUP are
-// noted and wake the backend's wait, which ends the program in order; a
-// crash restores the terminal at once and dies of the same signal.
+// Restoring the terminal on every way out. Ctrl-C, Ctrl-\, SIGTERM and
+// SIGHUP are noted and wake the backend's wait, which ends the program in
+// order; a crash restores the terminal at once and dies of the same signal.
 #pragma once
 
 #include <string>

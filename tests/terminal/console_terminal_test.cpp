@@ -118,7 +118,8 @@ TEST_F(DemoRun, TerminalIsGivenBackOnEveryWayOut) {
     int sig;  // 0: Ctrl-C typed
     const char* report;
   } cases[] = {{0, "[exit 130, terminal sane]"},        {SIGTERM, "[exit 143, terminal sane]"},
-               {SIGHUP, "[exit 129, terminal sane]"},   {SIGSEGV, "[exit 139, terminal sane]"},
+               {SIGHUP, "[exit 129, terminal sane]"},   {SIGQUIT, "[exit 131, terminal sane]"},
+               {SIGSEGV, "[exit 139, terminal sane]"},
                {SIGABRT, "[exit 134, terminal sane]"}};
   for (const Case& k : cases) {
     TmuxRun one(TERMINAL_DEMO_BIN);
