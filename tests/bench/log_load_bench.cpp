@@ -7,19 +7,10 @@
 
 #include "data/log_file.h"
 #include "harness/program_run.h"
+#include "quiet_backend.h"
 #include "run.h"
 
 namespace {
-
-struct QuietBackend : con::Backend {
-  void present(const con::Screen&) override {}
-  std::string read_key(double) override { return "\r"; }
-  void sleep(double) override {}
-  double now() override { return 0; }
-  void tone(int, int) override {}
-  void short_beep() override {}
-  void printer_write(std::string_view) override {}
-};
 
 // 1109 QSOs over five bands, a new grid every third one, past 0000 UTC.
 std::string full_log_file() {
@@ -47,7 +38,7 @@ void LoadAndTotalAFullLog(benchmark::State& state) {
   dir.write("FULL.LOG", full_log_file());
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
-  QuietBackend backend;
+  bench::QuietBackend backend;
   con::Console c(backend);
   auto run = std::make_unique<kestrel::Run>(c);
   run->settings.log_file_name = "FULL.LOG";

@@ -6,21 +6,10 @@
 
 #include "kestsubs/check_sheets.h"
 #include "print/log_sheets.h"
+#include "quiet_backend.h"
 #include "run.h"
 
 namespace {
-
-// A machine whose printer swallows the bytes, so that only the printout's
-// own work is timed.
-struct QuietBackend : con::Backend {
-  void present(const con::Screen&) override {}
-  std::string read_key(double) override { return "\r"; }
-  void sleep(double) override {}
-  double now() override { return 0; }
-  void tone(int, int) override {}
-  void short_beep() override {}
-  void printer_write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
-};
 
 // Every record of the QSO table in use, spread over five bands.
 std::unique_ptr<kestrel::Run> full_log(con::Console& c) {
@@ -43,7 +32,7 @@ std::unique_ptr<kestrel::Run> full_log(con::Console& c) {
 }
 
 void CheckSheetsOfAFullLog(benchmark::State& state) {
-  QuietBackend backend;
+  bench::QuietBackend backend;
   con::Console c(backend);
   auto run = full_log(c);
   std::vector<std::string> letters;
@@ -56,7 +45,7 @@ void CheckSheetsOfAFullLog(benchmark::State& state) {
 BENCHMARK(CheckSheetsOfAFullLog)->Unit(benchmark::kMillisecond);
 
 void LogSheetsByBandOfAFullLog(benchmark::State& state) {
-  QuietBackend backend;
+  bench::QuietBackend backend;
   con::Console c(backend);
   auto run = full_log(c);
   for (auto _ : state) {

@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "harness/program_run.h"
+#include "harness/kestrel_keys.h"
 #include "kestrel.h"
 
 namespace {
 
 TEST(KestrelLogging, NewLogInRealTimeWithThreeQsos) {
-  con::Script keys = con::Script{}
-                         .enter()
-                         .key("y")
-                         .line("qa3xyz")
-                         .line("Pat Doe, QA3XYZ")
-                         .enter()
-                         .enter()
-                         .line("fn31")
-                         .line("0")
-                         .line("ct")
-                         .enter()
-                         .line("june93")
-                         .type("1")
-                         .type("1")
-                         .type("2");
+  con::Script keys = harness::first_start_keys();
   keys.line("144").line("q1aw").line("fn20").line("y");
   keys.line("432").line("q1aw").line("y");
   keys.line("q1aw");

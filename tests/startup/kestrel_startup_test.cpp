@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "kestrel.h"
+#include "harness/kestrel_keys.h"
 #include "startup_scripts.h"
 
 namespace {
 
 TEST(KestrelStart, FirstStartInAnEmptyDirectoryLeavesDataFilesAndTheHeader) {
-  con::Script keys = con::Script{}
-                         .enter()
-                         .key("y")
-                         .line("qa3xyz")
-                         .line("Pat Doe, QA3XYZ")
-                         .enter()
-                         .enter()
-                         .line("fn31")
-                         .line("0")
-                         .line("ct")
-                         .enter()
-                         .line("june93")
-                         .type("1")
-                         .type("1")
-                         .type("2");
+  con::Script keys = harness::first_start_keys();
   harness::ProgramRun p = harness::run_program(kestrel::kestrel_main, {}, keys);
   EXPECT_EQ(p.file("EQUIP.DAT"), "");
   EXPECT_EQ(p.file("BEAM.DAT"), "");
