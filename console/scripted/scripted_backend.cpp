@@ -68,6 +68,7 @@ std::string ScriptedBackend::read_key(double max_wait) {
       // A time of day: the first such moment at or after the clock now.
       double day_start = clock_ - static_cast<double>(static_cast<long long>(clock_) % 86400);
       double target = day_start + (-step.seconds - 1);
+      if (target < clock_) target += 86400;  // already past today: tomorrow's
       step.seconds = target;
     }
     double left = step.kind == ScriptStep::Kind::kIdle

@@ -29,7 +29,7 @@ class Script {
   Script& key(std::string key);  // one key as poll_key returns it
   Script& idle(double seconds);  // no key for this long
   Script& until(double epoch_seconds);  // no key until the clock reads this
-  Script& until_time(int hour, int minute, int second);  // same day as the clock then
+  Script& until_time(int hour, int minute, int second);  // the next such time of day
   const std::vector<ScriptStep>& steps() const { return steps_; }
 
  private:

@@ -57,6 +57,16 @@ TEST_F(Input, PauseAcrossMidnightLastsTheSameInterval) {
   EXPECT_NEAR(backend->now() - start_clock, 4.0, 0.01);
 }
 
+TEST_F(Input, ScriptWaitsUntilATimeOfDayAlsoPastMidnight) {
+  start(con::Script{}.until_time(0, 0, 5).type("k").until_time(0, 0, 7).type("j"),
+        con::utc_epoch(1993, 6, 12, 23, 59, 50));
+  EXPECT_EQ(con::wait_key(*c), "k");
+  EXPECT_EQ(con::date_text(*c), "06-13-1993");
+  EXPECT_EQ(con::time_text(*c), "00:00:05");
+  EXPECT_EQ(con::wait_key(*c), "j");
+  EXPECT_EQ(con::time_text(*c), "00:00:07");
+}
+
 TEST_F(Input, KeyEndsThePauseAndIsConsumed) {
   start(con::Script{}.idle(1.5).type("k").type("z"));
   double t0 = backend->now();
