@@ -38,9 +38,11 @@ if [ "$(cat "/proc/$pid/comm")" != terminal_demo ]; then
   pid=$(awk '{print $1}' "/proc/$pid/task/$pid/children")
 fi
 
+echo "measuring $(cat "/proc/$pid/comm") (pid $pid) for $seconds s; the pane's clock shows $(tmux -L "$socket" capture-pane -p -t idle | head -1 | tr -d ' ')"
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
 before=$(cpu_ticks)
 sleep "$seconds"
 after=$(cpu_ticks)
+echo "the pane's clock shows $(tmux -L "$socket" capture-pane -p -t idle | head -1 | tr -d ' ') at the end"
 awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
   'BEGIN { printf "idle at the poll loop with a running clock: %.2f%% of one core (%d ticks of 1/%d s in %d s)\n", 100 * t / hz / s, t, hz, s }'
