@@ -1,6 +1,7 @@
 // The console on a real terminal: code page 437 characters and colours on
 // the pane, typed lines and special keys, the printer file, the last screen
-// left behind, the terminal given back on every way out, a small terminal.
+// left behind, the bell, the terminal given back on every way out, a small
+// terminal.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -89,6 +90,14 @@ TEST_F(DemoRun, PrinterFileGetsTheExactBytes) {
   run.keys({"Escape"});
   ASSERT_TRUE(run.wait_for("[exit 0, terminal sane]")) << run.screen(true);
   EXPECT_EQ(run.file("PRINTER.PRN"), "Printer check 270\xF8\r\nPrinter check 270\xF8\r\n");
+}
+
+TEST_F(DemoRun, ToneRingsTheTerminalBell) {
+  log_a_call();
+  EXPECT_EQ(run.pane_format("#{window_bell_flag}"), "0");
+  run.type("b");
+  EXPECT_TRUE(run.wait_for_format("#{window_bell_flag}", "1")) << run.screen();
+  EXPECT_TRUE(run.wait_for("Key 98.")) << run.screen();
 }
 
 TEST_F(DemoRun, LastScreenStaysOnTheNormalScreenWithThePromptBelow) {

@@ -1,7 +1,7 @@
 // A small program for the terminal tests and the idle measurement: a box,
 // a degree sign, a light shade and coloured text; a typed line echoed; then
 // a poll loop with a running clock that shows each key's code until Esc
-// (P also prints a line).
+// (P also prints a line, B sounds the error beep).
 #include <string>
 
 #include "console.h"
@@ -48,6 +48,7 @@ int demo(con::Console& c) {
     if (key == "\x1b") break;
     if (key.empty()) continue;
     if (key == "p") con::lprint(c, "Printer check 270\xF8", con::End::kLine);
+    if (key == "b") con::error_beep(c);
     con::locate(c, 11, 1);
     con::print(c, key_codes(key) + con::spaces(20));
   }

@@ -202,13 +202,23 @@ std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers) {
   return "";
 }
 
-bool TmuxRun::wait_for(std::string_view text, double timeout) {
+// Polls `seen` until it holds or `timeout` seconds have passed.
+template <class Check>
+bool poll_until(double timeout, Check seen) {
   auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   for (;;) {
-    if (screen(true).find(text) != std::string::npos) return true;
+    if (seen()) return true;
     if (std::chrono::steady_clock::now() > give_up) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
+}
+
+bool TmuxRun::wait_for(std::string_view text, double timeout) {
+  return poll_until(timeout, [&] { return screen(true).find(text) != std::string::npos; });
+}
+
+bool TmuxRun::wait_for_format(const std::string& format, const std::string& value, double timeout) {
+  return poll_until(timeout, [&] { return pane_format(format) == value; });
 }
 
 std::string TmuxRun::screen(bool history) const {

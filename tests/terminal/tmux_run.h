@@ -50,6 +50,9 @@ class TmuxRun {
   // A tmux format of the pane, such as "#{cursor_flag} #{cursor_x},#{cursor_y}"
   // (the cursor shown, its column and row counted from 0).
   std::string pane_format(const std::string& format) const;
+  // Waits (at most `timeout` seconds) until `format` reads `value`, such as
+  // "#{window_bell_flag}" reading "1" once the program has rung the bell.
+  bool wait_for_format(const std::string& format, const std::string& value, double timeout = 15);
   // Process id of the program (the child of the pane's shell), or -1.
   int program_pid() const;
   std::string file(const std::string& name) const { return dir_.read(name); }
