@@ -38,11 +38,12 @@ for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/${names[$i]}.out" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz: ${names[$i]}: $runs inputs, no crash"
+    [[ "$runs" =~ ^[0-9]+$ ]] && total=$((${total:-0} + runs))
     passed=$((passed + 1))
   else
     echo "fuzz: ${names[$i]}: FAILED"; tail -n 30 "$build/${names[$i]}.out"
     failed=$((failed + 1))
   fi
 done
-echo "fuzz: $passed passed, $failed failed"
+echo "fuzz: $passed passed, $failed failed, ${total:-0} inputs tried without a crash"
 [ "$failed" -eq 0 ]
