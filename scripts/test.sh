@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the suite with warnings as errors and the address and undefined
-# sanitizers, and runs every test: unit, scenario and terminal tests.
+# sanitizers (the benchmarks built too, so they keep compiling), and runs
+# every test: unit, scenario and terminal tests, then a short fuzz run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/scripts/deps.sh"
 build="$here/build-test"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTREL_SANITIZE=ON -DKESTREL_WERROR=ON >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTREL_SANITIZE=ON -DKESTREL_WERROR=ON -DKESTREL_BENCHMARKS=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -16,7 +16,7 @@ int two_digits(std::string_view text, size_t at) {
 }
 
 std::string month_day(int month, int day) {
-  char text[16];
+  char text[32];  // room for any int, so the compiler sees nothing cut
   std::snprintf(text, sizeof text, "%02d/%02d", month, day);
   return text;
 }
