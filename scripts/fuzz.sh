@@ -27,7 +27,10 @@ for target in "$build"/tests/fuzz/fuzz_*; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   cp -r "$here/tests/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  dict="$here/tests/fuzz/${name#fuzz_}.dict"
+  options=()
+  [ -f "$dict" ] && options+=(-dict="$dict")
+  "$target" "${options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$name-" "$corpus" >"$build/$name.out" 2>&1 &
   pids+=($!)
   names+=("$name")
