@@ -78,6 +78,8 @@ class CrashRun {
     TmuxRun run(KESTREL_BIN, files);
     start(run);
     if (testing::Test::HasFatalFailure()) return;
+    pid_ = run.program_pid();  // known before the kill, so that it can land at once
+    ASSERT_GT(pid_, 0) << run.screen();
     for (int n = pick(0, 2); n > 0; --n) log_qso(run, true);
     switch (pick(0, 4)) {
       case 0: type_part_of_a_call(run); break;
@@ -92,12 +94,19 @@ class CrashRun {
 
   int qsos_in_log() const { return static_cast<int>(on_disk_.size()); }
   long qsos_checked() const { return qsos_checked_; }
+  // Kills while a confirmed QSO or a saved change was under way: found
+  // already on disk, or not yet.
+  int kills_after_the_save() const { return kills_after_the_save_; }
+  int kills_before_the_save() const { return kills_before_the_save_; }
 
  private:
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   // The kill lands at once or within a few milliseconds of the last key.
-  void short_random_wait() { std::this_thread::sleep_for(std::chrono::microseconds(pick(0, 20000))); }
+  void short_random_wait() {
+    const int microseconds = pick(0, 3) == 0 ? 0 : pick(0, 8000);
+    if (microseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+  }
 
   void wait_for(TmuxRun& run, const std::string& text) {
     ASSERT_TRUE(run.wait_for(text)) << "waiting for " << text << ":\n" << run.screen();
@@ -186,9 +195,7 @@ class CrashRun {
   }
 
   void kill_program(TmuxRun& run) {
-    const int pid = run.program_pid();
-    ASSERT_GT(pid, 0) << run.screen();
-    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    ASSERT_EQ(::kill(pid_, SIGKILL), 0);
     wait_for(run, "[exit 137");
   }
 
@@ -203,6 +210,7 @@ class CrashRun {
     ASSERT_TRUE(qsos) << why << ":\n" << bytes;
     const bool as_confirmed = *qsos == on_disk_;
     const bool with_the_last = in_flight_ && *qsos == *in_flight_;
+    if (in_flight_ && on_disk_ != *in_flight_) ++(with_the_last ? kills_after_the_save_ : kills_before_the_save_);
     ASSERT_TRUE(as_confirmed || with_the_last)
         << "the LOG file holds " << qsos->size() << " QSOs, " << on_disk_.size() << " were confirmed:\n"
         << bytes;
@@ -215,11 +223,14 @@ class CrashRun {
   }
 
   std::mt19937 random_;
+  int pid_ = -1;  // the logger of the session
   std::string log_bytes_;                 // the LOG file carried to the next run
   std::vector<Qso> on_disk_;              // QSOs confirmed on the screen, in order
   std::optional<std::vector<Qso>> in_flight_;  // the log with the QSO or change under way
   int serial_ = 0;
   long qsos_checked_ = 0;  // QSOs found in place, over all kills
+  int kills_after_the_save_ = 0;
+  int kills_before_the_save_ = 0;
 };
 
 TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
@@ -231,8 +242,10 @@ TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
     crash.session();
     if (testing::Test::HasFatalFailure()) return;
   }
-  std::printf("crash test: %ld kills survived, %ld QSOs checked in place, %d QSOs in the log at the end\n",
-              kills, crash.qsos_checked(), crash.qsos_in_log());
+  std::printf(
+      "crash test: %ld kills survived (%d with a QSO or change just saved, %d before it was), %ld QSOs checked in "
+      "place, %d QSOs in the log at the end\n",
+      kills, crash.kills_after_the_save(), crash.kills_before_the_save(), crash.qsos_checked(), crash.qsos_in_log());
 }
 
 }  // namespace

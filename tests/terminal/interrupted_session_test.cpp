@@ -1,7 +1,8 @@
 // The logger in a real terminal that is made too small in the middle of a
-// QSO, and interrupted with Ctrl-C at a prompt: the screen comes back whole,
-// the QSO goes on, the terminal is given back, and every QSO confirmed
-// before the interruption is in the LOG file.
+// QSO, interrupted with Ctrl-C at a prompt, and typed to in UTF-8: the
+// screen comes back whole, the QSO goes on, the terminal is given back,
+// every QSO confirmed before the interruption is in the LOG file, and text
+// beyond ASCII is kept in the files' code page.
 #include <gtest/gtest.h>
 
 #include "terminal/tmux_run.h"
@@ -58,6 +59,23 @@ TEST(InterruptedSession, ATerminalMadeTooSmallAtAPromptComesBackWhole) {
   run.keys({"Enter"});
   ASSERT_TRUE(run.wait_for("Total QSOs = 1")) << run.screen();
   EXPECT_NE(run.file("STOP.LOG").find("\"FN20"), std::string::npos) << run.file("STOP.LOG");
+}
+
+TEST(InterruptedSession, UnicodeTypedAtThePromptsIsStoredInCodePage437) {
+  TmuxRun run(KESTREL_BIN, kFiles);
+  start_new_log(run);
+  // é is character 130 of the code page and, not being one of a to z,
+  // keeps its case; the euro sign has no place in the code page and is dropped.
+  run.type("q1\u00e9\u20acaw");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Call sign = Q1\u00e9AW")) << run.screen();
+  run.type("fn20");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("QSO complete")) << run.screen();
+  run.type("y");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Total QSOs = 1")) << run.screen();
+  EXPECT_NE(run.file("STOP.LOG").find("\"Q1\x82" "AW\"\r\n"), std::string::npos) << run.file("STOP.LOG");
 }
 
 TEST(InterruptedSession, CtrlCAtAPromptGivesTheTerminalBackAndKeepsTheConfirmedQsos) {
