@@ -62,6 +62,7 @@ void save_qso(Run& run, const NewQso& qso) {
   const QsoRecord record{
       l.band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, l.band) : " "),
       qso.call};
+  const int utc_day = run.printout.utc_day;
   print_qso(run, record, qso.time);
   const int r = log.next_record;
   log.records[r] = record;
@@ -74,8 +75,10 @@ void save_qso(Run& run, const NewQso& qso) {
       l.entry_counter = 11;
     }
   } else {
-    // The table keeps only what the LOG file holds.
+    // The table keeps only what the LOG file holds, and a QSO that is not
+    // in it starts no UTC day: the next try still prints that day's date.
     log.records[r] = {};
+    run.printout.utc_day = utc_day;
     report_not_saved(run, qso.call);
   }
   erase_message_rows(run);

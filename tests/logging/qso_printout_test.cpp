@@ -2,6 +2,7 @@
 // day in real-time logging and the page break after 50 lines.
 #include <gtest/gtest.h>
 
+#include "harness/faults.h"
 #include "logging/logging_fixture.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST(QsoPrintout, NewUtcDayInRealTimeLogging) {
   EXPECT_EQ(fourth.program.printed(),
             log_line("144   06/14", "0001", "Q1AB", "FN21", " 2 - 144   FN21"));
   EXPECT_EQ(fourth.run->printout.utc_day, 3);
+}
+
+TEST(QsoPrintout, AQsoTheDiskCannotTakeStartsNoDay) {
+  // Tried twice on a full disk, the first QSO after midnight prints the
+  // second day's date both times: no QSO of that day is in the log yet.
+  Log log = printing_log({{"144", "FN202350 1 - 144", "Q1AW"}});
+  harness::DiskFullAfter full(file_bytes(log).size());
+  Script keys =
+      Script{}.line("q1ab").line("fn20").until(con::utc_epoch(1993, 6, 13, 0, 2, 0)).line("y");
+  keys.idle(5).line("q1ab").line("fn20").line("y");
+  harness::LoggerRun r = run_logging(log, keys, at(23, 59, 50));
+  EXPECT_EQ(r.program.printed(), log_line("144   06/13", "0002", "Q1AB", "FN20") +
+                                     log_line("144   06/13", "0002", "Q1AB", "FN20"));
+  EXPECT_EQ(r.run->printout.utc_day, 1);
 }
 
 TEST(QsoPrintout, AfterTheContestNoDayChanges) {
