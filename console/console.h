@@ -94,6 +94,13 @@ void print(Console& c, std::string_view text, End end = End::kStay);
 void print_number(Console& c, double value, End end = End::kStay);  // numeric text and a blank
 void new_line(Console& c);                                            // an empty print statement
 void tab(Console& c, int col);
+// Placing a text: at a tab column of the current line, at a row and column,
+// as a whole line from a column, or as a highlighted bar (black on white,
+// then the normal white on blue again; the blanks before it keep theirs).
+void print_tab(Console& c, int col, std::string_view text, End end = End::kStay);
+void print_at(Console& c, int row, int col, std::string_view text, End end = End::kStay);
+void print_line(Console& c, int col, std::string_view text);
+void print_bar(Console& c, int col, std::string_view text, End end = End::kStay);
 // A frame from (top, left) to (bottom, right), corners included.
 void draw_box(Console& c, int top, int left, int bottom, int right);
 // Shows the screen now, before a job that may take a moment (a synced
@@ -107,6 +114,7 @@ void lprint(Console& c, std::string_view text, End end = End::kStay);
 void lprint_number(Console& c, double value, End end = End::kStay);
 void lnew_line(Console& c);
 void ltab(Console& c, int col);
+void lprint_tab(Console& c, int col, std::string_view text, End end = End::kStay);
 // Form feed and a line end, as the programs send between sheets.
 void form_feed(Console& c);
 

@@ -109,6 +109,26 @@ void tab(Console& c, int col) {
   to_column(sink, std::clamp(col, 1, kCols));
 }
 
+void print_tab(Console& c, int col, std::string_view text, End end) {
+  tab(c, col);
+  print(c, text, end);
+}
+
+void print_at(Console& c, int row, int col, std::string_view text, End end) {
+  locate(c, row, col);
+  print(c, text, end);
+}
+
+void print_line(Console& c, int col, std::string_view text) { print_tab(c, col, text, End::kLine); }
+
+void print_bar(Console& c, int col, std::string_view text, End end) {
+  tab(c, col);
+  colour(c, kBlack, kWhite);
+  print(c, text);
+  colour(c, kBrightWhite, kBlue);
+  if (end != End::kStay) print(c, "", end);
+}
+
 void draw_box(Console& c, int top, int left, int bottom, int right) {
   const int run = right - left - 1;
   locate(c, top, left);
@@ -141,6 +161,11 @@ void lnew_line(Console& c) { lprint(c, "", End::kLine); }
 void ltab(Console& c, int col) {
   PrinterSink sink{c};
   to_column(sink, std::max(col, 1));
+}
+
+void lprint_tab(Console& c, int col, std::string_view text, End end) {
+  ltab(c, col);
+  lprint(c, text, end);
 }
 
 void form_feed(Console& c) { lprint(c, "\f", End::kLine); }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "aids/screen_place.h"
 
 namespace kestrel {
 namespace {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "aids/screen_place.h"
 #include "directory.h"
 #include "records.h"
 

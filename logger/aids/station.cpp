@@ -30,13 +30,13 @@ void show_station_data(Run& run) {
       "Call Sign",   "Name, Call", "Address",     "City, State Zip",
       "Grid Square", "Radio Club", "ARRL Section"};
   con::clear_screen(c);
-  text_at(c, 2, 8, "This data is used in the printouts:");
+  print_at(c, 2, 8, "This data is used in the printouts:");
   std::array<std::string*, kStationItems> items = station_items(run.station);
   for (int i = 0; i < kStationItems; ++i) {
-    text_at(c, 4 + i, 5, kLabels[i]);
-    text_at(c, 4 + i, 23, *items[i]);
+    print_at(c, 4 + i, 5, kLabels[i]);
+    print_at(c, 4 + i, 23, *items[i]);
   }
-  text_at(c, 12, 5, "Do you want to change any of the above ? [ Y ]  or  [ Enter ]", End::kLine);
+  print_at(c, 12, 5, "Do you want to change any of the above ? [ Y ]  or  [ Enter ]", End::kLine);
 }
 
 // Reads an entry after `lead_in` and the prompt. One over its limit, or one
@@ -80,7 +80,7 @@ bool change_station_data(Run& run) {
       take_entry(s.grid, read_entry(run, empty_line, "Enter your Grid Square ", kGridLimit), true);
   const auto club_note = [&c] {
     con::new_line(c);
-    line_at(c, 29, "Enter 0 for no Club");
+    print_line(c, 29, "Enter 0 for no Club");
     con::new_line(c);
   };
   const std::string club = read_entry(run, club_note, "Enter your Radio Club name ", kTextLimit);
@@ -98,8 +98,8 @@ bool change_station_data(Run& run) {
 void report_name_dat_not_written(con::Console& c) {
   con::error_beep(c);
   con::new_line(c);
-  line_at(c, 5, "NAME.DAT could not be written to disk: the changes are used");
-  line_at(c, 5, "in this run only.");
+  print_line(c, 5, "NAME.DAT could not be written to disk: the changes are used");
+  print_line(c, 5, "in this run only.");
   con::pause(c, 4, true);
 }
 

@@ -12,17 +12,12 @@ namespace {
 using con::End;
 using edit::Session;
 
-void print_at_column_5(con::Console& c, std::string_view text) {
-  con::tab(c, 5);
-  con::print(c, text, End::kLine);
-}
-
 // A failed file job must be seen before the next screen replaces it.
 void report_file_failure(con::Console& c, std::string_view what, std::string_view consequence) {
   con::error_beep(c);
   con::new_line(c);
-  print_at_column_5(c, what);
-  print_at_column_5(c, consequence);
+  print_line(c, 5, what);
+  print_line(c, 5, consequence);
   con::new_line(c);
   con::tab(c, 5);
   con::colour(c, 0, 7);
@@ -35,11 +30,11 @@ void make_backup(Run& run) {
   con::Console& c = run.console;
   const std::string backup_name = run.settings.base_name + ".BAK";
   con::clear_screen(c);
-  print_at_column_5(c, "Please wait");
+  print_line(c, 5, "Please wait");
   con::new_line(c);
-  print_at_column_5(c, "Back-up of LOG being saved to disk");
+  print_line(c, 5, "Back-up of LOG being saved to disk");
   con::new_line(c);
-  print_at_column_5(c, backup_name);
+  print_line(c, 5, backup_name);
   if (!backup_log(run)) {
     report_file_failure(c, "The back-up " + backup_name + " could not be written",
                         "There is no new back-up of " + run.settings.log_file_name);
@@ -54,7 +49,7 @@ int edit_menu_choice(con::Console& c) {
   con::print(c, "Which one ?", End::kLine);
   con::new_line(c);
   for (const char* item : {"1 - Add QSO", "2 - Change QSO", "3 - Delete QSO", "Done [ Enter ]"}) {
-    print_at_column_5(c, item);
+    print_line(c, 5, item);
   }
   std::string key = con::wait_key(c);
   con::new_line(c);

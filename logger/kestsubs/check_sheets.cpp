@@ -20,11 +20,6 @@ bool is_digit_at(const std::string& call, size_t position) {
   return position <= call.size() && call[position - 1] >= '0' && call[position - 1] <= '9';
 }
 
-void lprint_at(con::Console& c, int col, const std::string& text, End end = End::kStay) {
-  con::ltab(c, col);
-  con::lprint(c, text, end);
-}
-
 struct Sheet {
   con::Console& c;
   const CheckSheetLog& log;
@@ -37,12 +32,12 @@ struct Sheet {
 };
 
 void print_header(Sheet& s, bool continued) {
-  lprint_at(s.c, 2, s.log.contest_title);
-  lprint_at(s.c, 33, s.log.station_call);
-  lprint_at(s.c, 45, s.log.station_grid, End::kLine);
+  lprint_tab(s.c, 2, s.log.contest_title);
+  lprint_tab(s.c, 33, s.log.station_call);
+  lprint_tab(s.c, 45, s.log.station_grid, End::kLine);
   con::lnew_line(s.c);
-  lprint_at(s.c, 5, con::numeric_text(s.log.band_mhz[s.band]) + " " + (continued ? "MHz. continued." : "MHz."));
-  lprint_at(s.c, 30, " CHECK SHEET", End::kLine);
+  lprint_tab(s.c, 5, con::numeric_text(s.log.band_mhz[s.band]) + " " + (continued ? "MHz. continued." : "MHz."));
+  lprint_tab(s.c, 30, " CHECK SHEET", End::kLine);
   con::lnew_line(s.c);
   con::lnew_line(s.c);
 }
@@ -50,7 +45,7 @@ void print_header(Sheet& s, bool continued) {
 // Prints the six slots as one row; a row that fills the page starts the
 // next one under the continuation header.
 void print_row(Sheet& s) {
-  for (int i = 0; i < kSlots; ++i) lprint_at(s.c, kSlotColumns[i], s.slots[i]);
+  for (int i = 0; i < kSlots; ++i) lprint_tab(s.c, kSlotColumns[i], s.slots[i]);
   con::lnew_line(s.c);
   s.next_slot = 0;
   if (++s.page_line < kPageFull) return;
@@ -61,7 +56,7 @@ void print_row(Sheet& s) {
 
 void add_call(Sheet& s, const std::string& letter, const std::string& call) {
   if (s.heading_pending) {
-    lprint_at(s.c, 9, "-" + letter + "-", End::kLine);
+    lprint_tab(s.c, 9, "-" + letter + "-", End::kLine);
     ++s.page_line;
     s.heading_pending = false;
   }
@@ -92,7 +87,7 @@ void print_band(Sheet& s) {
     s.slots.fill(std::string());
   }
   con::lnew_line(s.c);
-  lprint_at(s.c, 6, "Total =");
+  lprint_tab(s.c, 6, "Total =");
   con::lprint_number(s.c, s.band_total, End::kLine);
   s.band_total = 0;
   con::form_feed(s.c);

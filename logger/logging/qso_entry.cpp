@@ -15,11 +15,6 @@ bool is_digit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
-void print_at(con::Console& c, int row, int col, const std::string& text, End end = End::kStay) {
-  con::locate(c, row, col);
-  con::print(c, text, end);
-}
-
 // Call signs with two numerals in a row sort badly on the check sheets.
 bool numerals_confirmed(Run& run) {
   con::Console& c = run.console;

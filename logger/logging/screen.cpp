@@ -14,11 +14,6 @@ using con::End;
 
 constexpr int kNoteRoom = 45;  // what fits on the band line after column 34
 
-void print_at(con::Console& c, int row, int col, const std::string& text) {
-  con::locate(c, row, col);
-  con::print(c, text);
-}
-
 void blank_row(con::Console& c, int row) {
   con::colour(c, 15, 1);
   print_at(c, row, 1, con::spaces(con::kCols));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "records.h"
-#include "print/paper.h"
 
 namespace kestrel {
 namespace {
@@ -40,8 +39,8 @@ void print_equipment_list(Run& run) {
   const std::vector<EquipmentRecord> records = read_equipment();
   con::lnew_line(c);
   con::lnew_line(c);
-  lprint_at(c, 10, "Equipment list");
-  lprint_at(c, 30, run.station.call, End::kLine);
+  lprint_tab(c, 10, "Equipment list");
+  lprint_tab(c, 30, run.station.call, End::kLine);
   con::lnew_line(c);
   con::lnew_line(c);
   const size_t looked_at = std::min<size_t>(records.size(), kRecordsLookedAt);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "print/paper.h"
 
 namespace kestrel {
 namespace {
@@ -36,23 +35,23 @@ void print_band(Run& run, int band, int& page_line) {
     if (con::numeric_value(qso.band) != mhz) continue;
     if (has_new_grid_marker(qso)) {
       ++page_line;
-      lprint_at(c, 2, qso.call);
-      lprint_at(c, 15, grid_of(qso));
-      lprint_at(c, 19, kDottedLeader);
-      lprint_at(c, 33, "  " + qso.grid_time.substr(std::min<size_t>(8, qso.grid_time.size()), 3), End::kLine);
+      lprint_tab(c, 2, qso.call);
+      lprint_tab(c, 15, grid_of(qso));
+      lprint_tab(c, 19, kDottedLeader);
+      lprint_tab(c, 33, "  " + qso.grid_time.substr(std::min<size_t>(8, qso.grid_time.size()), 3), End::kLine);
     }
     if (page_line >= kPageFull) {
       con::form_feed(c);
-      lprint_at(c, 5, con::numeric_text(mhz) + "  MHz con't", End::kLine);
+      lprint_tab(c, 5, con::numeric_text(mhz) + "  MHz con't", End::kLine);
       con::lnew_line(c);
       page_line = 2;
     }
   }
   page_line += 6;
   con::lnew_line(c);
-  lprint_at(c, 2, "Total QSOs = ");
+  lprint_tab(c, 2, "Total QSOs = ");
   con::lprint_number(c, run.log.qso_count[band]);
-  lprint_at(c, 25, "Grids = ");
+  lprint_tab(c, 25, "Grids = ");
   // Two-digit counts stand one column further left, so the units line up.
   con::ltab(c, run.log.grid_count[band] > 9 ? 34 : 35);
   con::lprint_number(c, run.log.grid_count[band], End::kLine);
@@ -66,10 +65,10 @@ void print_band(Run& run, int band, int& page_line) {
 void print_grid_sheets(Run& run) {
   con::Console& c = run.console;
   show_printing_screen(c);
-  lprint_at(c, 2, run.contest.title);
-  lprint_at(c, 33, run.station.call);
-  lprint_at(c, 45, run.station.grid);
-  lprint_at(c, 60, "GRID SHEETS", End::kLine);
+  lprint_tab(c, 2, run.contest.title);
+  lprint_tab(c, 33, run.station.call);
+  lprint_tab(c, 45, run.station.grid);
+  lprint_tab(c, 60, "GRID SHEETS", End::kLine);
   int page_line = 5;
   con::lnew_line(c);
   for (int b = 1; b <= kBandCount; ++b) {

@@ -4,7 +4,6 @@
 
 #include "print/log_pages.h"
 #include "print/log_sheets.h"
-#include "print/paper.h"
 
 namespace kestrel {
 namespace {
@@ -93,7 +92,7 @@ void print_band_pages(Run& run, int band, bool numbered) {
   }
   con::lnew_line(c);
   con::lnew_line(c);
-  lprint_at(c, 5, "Total = ");
+  lprint_tab(c, 5, "Total = ");
   con::lprint_number(c, band_qsos, End::kLine);
   con::form_feed(c);
 }

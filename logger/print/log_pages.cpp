@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "print/log_sheets.h"
-#include "print/paper.h"
 
 namespace kestrel {
 namespace {
@@ -16,9 +15,9 @@ std::string printed_number(int n) { return con::numeric_text(n) + " "; }
 }  // namespace
 
 void show_log_printout_in_progress(con::Console& c) {
-  print_line_at(c, 5, "Please wait");
+  print_line(c, 5, "Please wait");
   con::new_line(c);
-  print_line_at(c, 5, "LOG Printout in progress");
+  print_line(c, 5, "LOG Printout in progress");
 }
 
 std::string entry_order_page_line(int page, int total_pages) {
@@ -35,19 +34,19 @@ std::string by_band_page_line_blank() { return "LOG  Page     of     Pages"; }
 
 void print_page_header(Run& run, const std::string& page_line, HeaderColumns columns) {
   con::Console& c = run.console;
-  lprint_at(c, 52, page_line, End::kLine);
+  lprint_tab(c, 52, page_line, End::kLine);
   con::lnew_line(c);
-  lprint_at(c, 2, run.contest.title);
-  lprint_at(c, 33, run.station.call);
-  lprint_at(c, 45, run.station.grid, End::kLine);
+  lprint_tab(c, 2, run.contest.title);
+  lprint_tab(c, 33, run.station.call);
+  lprint_tab(c, 45, run.station.grid, End::kLine);
   con::lnew_line(c);
-  lprint_at(c, 5, "MHz.", End::kLine);
-  lprint_at(c, 5, "Band");
-  lprint_at(c, 19, "UTC Time");
-  lprint_at(c, 34, "Stn Worked");
-  lprint_at(c, columns.grid_rcvd, "Grid Rcvd");
-  lprint_at(c, columns.new_grids, "# New Grids", End::kLine);
-  lprint_at(c, 11, run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)], End::kLine);
+  lprint_tab(c, 5, "MHz.", End::kLine);
+  lprint_tab(c, 5, "Band");
+  lprint_tab(c, 19, "UTC Time");
+  lprint_tab(c, 34, "Stn Worked");
+  lprint_tab(c, columns.grid_rcvd, "Grid Rcvd");
+  lprint_tab(c, columns.new_grids, "# New Grids", End::kLine);
+  lprint_tab(c, 11, run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)], End::kLine);
   run.printout.page_line = kLogHeaderLines;
 }
 

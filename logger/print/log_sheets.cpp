@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "print/log_pages.h"
-#include "print/paper.h"
 
 namespace kestrel {
 namespace {
@@ -111,11 +110,11 @@ std::string log_new_grid_text(const QsoRecord& qso) {
 void print_log_line(Run& run, const std::string& band_column, const QsoRecord& qso,
                     const std::string& new_grid_text) {
   con::Console& c = run.console;
-  lprint_at(c, 5, band_column);
-  lprint_at(c, 19, time_of(qso));
-  lprint_at(c, 34, qso.call);
-  lprint_at(c, 50, grid_of(qso));
-  lprint_at(c, 62, new_grid_text, End::kLine);
+  lprint_tab(c, 5, band_column);
+  lprint_tab(c, 19, time_of(qso));
+  lprint_tab(c, 34, qso.call);
+  lprint_tab(c, 50, grid_of(qso));
+  lprint_tab(c, 62, new_grid_text, End::kLine);
 }
 
 void print_continuation_header(Run& run) {

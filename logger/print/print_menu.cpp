@@ -7,7 +7,6 @@
 #include "print/equipment_list.h"
 #include "print/grid_sheets.h"
 #include "print/log_sheets.h"
-#include "print/paper.h"
 #include "print/qso_rate.h"
 #include "print/summary_sheet.h"
 
@@ -38,12 +37,12 @@ void draw_print_menu(Run& run) {
   con::colour(c, 15, 1);
   con::new_line(c);
   if (run.settings.printer_in_use) {
-    print_line_at(c, 5, "\xC9" + con::repeat('\xCD', 52) + "\xBB");
+    print_line(c, 5, "\xC9" + con::repeat('\xCD', 52) + "\xBB");
     con::tab(c, 5);
     con::print(c, "\xBA");
     con::tab(c, 7);
     con::print(c, "Check to see if the printer is set to top of form. \xBA", End::kLine);
-    print_line_at(c, 5, "\xC8" + con::repeat('\xCD', 52) + "\xBC");
+    print_line(c, 5, "\xC8" + con::repeat('\xCD', 52) + "\xBC");
   } else {
     con::error_beep(c);
   }
@@ -52,7 +51,7 @@ void draw_print_menu(Run& run) {
                            "4 - Print Log sheets in order of entry", "5 - Print Log sheets by band",
                            "6 - Print Log sheets for one band", "7 - Print Equipment list",
                            "8 - Print QSO rate"}) {
-    print_line_at(c, 5, item);
+    print_line(c, 5, item);
   }
   con::tab(c, 5);
   con::colour(c, 0, 7);
@@ -60,7 +59,7 @@ void draw_print_menu(Run& run) {
   con::colour(c, 15, 1);
   con::print(c, " - Exit program", End::kLine);
   con::new_line(c);
-  if (run.station.call == kPrinterSetupStation) print_line_at(c, 5, "S - Set Printer @ 10 CPI");
+  if (run.station.call == kPrinterSetupStation) print_line(c, 5, "S - Set Printer @ 10 CPI");
 }
 
 void print_check_sheets(Run& run) {
@@ -116,9 +115,9 @@ void exit_program(Run& run) {
   con::clear_screen(c);
   con::locate(c, 4, 5);
   if (!run.settings.printer_in_use) {
-    print_line_at(c, 5, "To print logs or other outputs, turn on the printer");
+    print_line(c, 5, "To print logs or other outputs, turn on the printer");
     con::new_line(c);
-    print_line_at(c, 5, "and re-run the program.");
+    print_line(c, 5, "and re-run the program.");
     con::new_line(c);
     con::new_line(c);
   }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "print/paper.h"
 
 namespace kestrel {
 namespace {
@@ -23,7 +22,7 @@ std::string hour_label(int hour) {
 }
 
 void print_hour_line(con::Console& c, const std::string& label, int qsos) {
-  lprint_at(c, 10, label);
+  lprint_tab(c, 10, label);
   con::ltab(c, 22);
   con::lprint_number(c, qsos, End::kLine);
 }
@@ -32,14 +31,14 @@ void print_hour_line(con::Console& c, const std::string& label, int qsos) {
 
 void print_qso_rate(Run& run) {
   con::Console& c = run.console;
-  lprint_at(c, 2, run.contest.title);
-  lprint_at(c, 35, "QSO Rate");
-  lprint_at(c, 46, run.station.call);
-  lprint_at(c, 56, run.station.grid, End::kLine);
+  lprint_tab(c, 2, run.contest.title);
+  lprint_tab(c, 35, "QSO Rate");
+  lprint_tab(c, 46, run.station.call);
+  lprint_tab(c, 56, run.station.grid, End::kLine);
   con::lnew_line(c);
   con::lnew_line(c);
-  lprint_at(c, 10, "GMT Hour");
-  lprint_at(c, 22, "QSOs", End::kLine);
+  lprint_tab(c, 10, "GMT Hour");
+  lprint_tab(c, 22, "QSOs", End::kLine);
   con::lnew_line(c);
   const int last = std::min(run.log.next_record, kLastRecord);
   int total = 0;

@@ -9,9 +9,9 @@ bool ask_printer(Run& run) {
   con::colour(c, 15, 1);
   con::clear_screen(c);
   con::draw_box(c, 6, 5, 16, 76);
-  text_at(c, 8, 18, "KESTREL.EXE    version 5.2    rev 09/92");
-  text_at(c, 12, 16, "This program is used for all ARRL VHF/UHF Contests");
-  text_at(c, 14, 21, "Printer being used  [ Y ]  or  [ Enter ]");
+  print_at(c, 8, 18, "KESTREL.EXE    version 5.2    rev 09/92");
+  print_at(c, 12, 16, "This program is used for all ARRL VHF/UHF Contests");
+  print_at(c, 14, 21, "Printer being used  [ Y ]  or  [ Enter ]");
   return con::yes_key(c);
 }
 

@@ -15,18 +15,18 @@ constexpr int kSprintChoice = 5;
 
 void show_contest_menu(con::Console& c) {
   clear_to_line(c, 2);
-  line_at(c, 5, "Enter which contest");
+  print_line(c, 5, "Enter which contest");
   con::new_line(c);
   for (int choice = 1; choice < kSprintChoice; ++choice)
-    line_at(c, 5, contest_of_choice(choice).menu_item);
-  line_at(c, 5, "5 - Sprint Contest");
+    print_line(c, 5, contest_of_choice(choice).menu_item);
+  print_line(c, 5, "5 - Sprint Contest");
 }
 
 void show_sprint_menu(con::Console& c) {
   con::new_line(c);
-  line_at(c, 5, "Enter which Sprint Contest");
+  print_line(c, 5, "Enter which Sprint Contest");
   con::new_line(c);
-  for (int choice = 1; choice <= 7; ++choice) line_at(c, 5, sprint_of_choice(choice).menu_item);
+  for (int choice = 1; choice <= 7; ++choice) print_line(c, 5, sprint_of_choice(choice).menu_item);
 }
 
 int key_choice(con::Console& c) {
@@ -61,9 +61,9 @@ void take_contest(Run& run, const ContestKind& kind) {
 [[noreturn]] void report_header_not_written(Run& run) {
   con::Console& c = run.console;
   con::error_beep(c);
-  line_at(c, 5, run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
+  print_line(c, 5, run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
   con::new_line(c);
-  line_at(c, 5, "Hit any key");
+  print_line(c, 5, "Hit any key");
   con::wait_key(c);
   con::end_program(1);
 }

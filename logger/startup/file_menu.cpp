@@ -8,14 +8,14 @@ namespace kestrel {
 void refuse_log_without_qsos(Run& run) {
   con::Console& c = run.console;
   con::error_beep(c);
-  line_at(c, 5, "You entered LOG filename: " + run.settings.log_file_name);
+  print_line(c, 5, "You entered LOG filename: " + run.settings.log_file_name);
   con::new_line(c);
-  line_at(c, 5, "That LOG file that has 0 QSOs.");
+  print_line(c, 5, "That LOG file that has 0 QSOs.");
   con::new_line(c);
-  line_at(c, 5, "This occurs when you run the program and name a file, then");
-  line_at(c, 5, "exit before you enter QSOs.");
+  print_line(c, 5, "This occurs when you run the program and name a file, then");
+  print_line(c, 5, "exit before you enter QSOs.");
   con::new_line(c);
-  line_at(c, 5, "Delete this file in DOS.");
+  print_line(c, 5, "Delete this file in DOS.");
   con::pause(c, 4, true);
   con::end_program(0);
 }
@@ -24,12 +24,12 @@ int ask_file_menu(Run& run, bool exists) {
   con::Console& c = run.console;
   const std::string& name = run.settings.log_file_name;
   con::new_line(c);
-  line_at(c, 5, "Enter Which one");
+  print_line(c, 5, "Enter Which one");
   con::new_line(c);
   // The item that is not offered shows an asterisk.
-  line_at(c, 5, exists ? "1 - *" : "1 - Start Logging Program using file " + name);
-  line_at(c, 5, exists ? "2 - Retrieve file " + name + " and run it again." : "2 - *");
-  line_at(c, 5, "3 - Cancel - start program again.");
+  print_line(c, 5, exists ? "1 - *" : "1 - Start Logging Program using file " + name);
+  print_line(c, 5, exists ? "2 - Retrieve file " + name + " and run it again." : "2 - *");
+  print_line(c, 5, "3 - Cancel - start program again.");
   const int choice =
       con::menu_choice(c, 1, 3, [exists](int item) { return item == 3 || (item == 2) == exists; });
   if (choice == 3) con::end_program(0);

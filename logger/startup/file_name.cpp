@@ -23,7 +23,7 @@ bool can_stand_in_file_name(char ch) {
 void refuse(con::Console& c, const std::string& why) {
   con::error_beep(c);
   con::new_line(c);
-  line_at(c, 5, why);
+  print_line(c, 5, why);
   con::new_line(c);
 }
 
@@ -40,8 +40,8 @@ void show_log_directory(Run& run) {
   con::colour(c, 15, 1);
   con::new_line(c);
   con::new_line(c);
-  line_at(c, 6, "The file extension .LOG is assumed and will be");
-  line_at(c, 8, "added to what you enter for the filename.");
+  print_line(c, 6, "The file extension .LOG is assumed and will be");
+  print_line(c, 8, "added to what you enter for the filename.");
   con::new_line(c);
   con::new_line(c);
 }
@@ -65,7 +65,7 @@ std::string ask_base_name(Run& run) {
         con::upper_case(con::read_line(c, "Enter Disk Filename  ex: 92JANSS   "));
     if (entry.empty()) {
       if (++empty_entries == 2) con::end_program(0);
-      line_at(c, 11, " Hit [ Enter ] again to quit the program....");
+      print_line(c, 11, " Hit [ Enter ] again to quit the program....");
       continue;
     }
     const std::string fault = file_name_fault(entry);
