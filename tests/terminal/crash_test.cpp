@@ -22,7 +22,9 @@ namespace {
 using terminal::TmuxRun;
 
 constexpr const char* kLogFile = "CRASH.LOG";
-const std::vector<std::string> kHeader = {"June QSO Party", "/", "2"};  // title and date hold the clock's
+// The header's title and start date come from the clock; the contest is fixed.
+constexpr const char* kContestTitle = " June QSO Party";
+constexpr const char* kContestCode = "2";
 const std::string kNameDat = harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"});
 
 struct Qso {
@@ -48,7 +50,7 @@ std::optional<std::vector<Qso>> loaded_qsos(const std::string& bytes, std::strin
     why = "ends in the middle of a record";
     return std::nullopt;
   }
-  if (items[0].find(kHeader[0]) == std::string::npos || items[1].size() != 5 || items[2] != kHeader[2]) {
+  if (items[0].find(kContestTitle) != 4 || items[1].size() != 5 || items[2] != kContestCode) {
     why = "header record changed";
     return std::nullopt;
   }
