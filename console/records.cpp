@@ -73,7 +73,15 @@ std::vector<std::string> parse_items(std::string_view bytes) {
 
 std::string encode_fields(const std::vector<std::string>& fields) {
   std::string out;
-  for (const std::string& field : fields) out += "\"" + field + "\"\r\n";
+  for (const std::string& field : fields) {
+    // A quote inside would end the field early when it is read back; one
+    // can come only from a hand-edited file, where it stood outside quotes.
+    out += '"';
+    for (char ch : field) {
+      if (ch != '"') out += ch;
+    }
+    out += "\"\r\n";
+  }
   return out;
 }
 

@@ -18,7 +18,8 @@ namespace con {
 // character 26, the end-of-file mark some editors leave.
 std::vector<std::string> parse_items(std::string_view bytes);
 
-// Bytes of fields written one a line: "text" CR LF.
+// Bytes of fields written one a line: "text" CR LF. A double quote in a
+// field's text is left out, so that the field reads back whole.
 std::string encode_fields(const std::vector<std::string>& fields);
 
 // Whole file contents; nullopt when it cannot be opened or read.
