@@ -17,7 +17,8 @@
 
 namespace fuzz {
 
-// One scratch directory for the whole fuzzing process, entered once.
+// One scratch directory for the whole fuzzing process, entered once: the
+// corpus and artifact paths given to a fuzz target must be absolute.
 inline const std::string& scratch_dir() {
   static harness::TempDir* dir = [] {
     auto* d = new harness::TempDir;
@@ -43,9 +44,8 @@ inline void write_input(const std::string& name, const uint8_t* data, size_t siz
 // The fuzzer's bytes as keys: byte 0 and the next byte make a key that
 // produces no character (a function or cursor key); byte 255 is a minute
 // without a key (so the running clock and the alarms get their turn); any
-// other byte is the key of that character.
-inline con::Script keys_of(std::string_view bytes) {
-  con::Script script;
+// other byte is the key of that character. They follow the keys of `script`.
+inline con::Script keys_of(std::string_view bytes, con::Script script = {}) {
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char ch = static_cast<unsigned char>(bytes[i]);
     if (ch == 0 && i + 1 < bytes.size()) {
