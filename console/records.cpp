@@ -137,6 +137,9 @@ bool append_synced(const std::string& path, std::string_view bytes) {
   // old size nothing is written and nothing is cut.)
   if (!ok && sized && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
   ok = (::close(fd) == 0) && ok;
+  // The first bytes of a file (the LOG header when a log is started) also
+  // need its name on disk, or a power cut could take the whole file along.
+  if (ok && before.st_size == 0) sync_directory(path);
   return ok;
 }
 
