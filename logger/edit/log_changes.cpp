@@ -19,10 +19,7 @@ void report_file_failure(con::Console& c, std::string_view what, std::string_vie
   print_line(c, 5, what);
   print_line(c, 5, consequence);
   con::new_line(c);
-  con::tab(c, 5);
-  con::colour(c, 0, 7);
-  con::print(c, " Hit any key to continue ");
-  con::colour(c, 15, 1);
+  con::print_bar(c, 5, " Hit any key to continue ");
   con::wait_key(c);
 }
 

@@ -122,10 +122,7 @@ void show_summary(Run& run) {
     con::tab(c, 20);
     con::print(c, "Score = " + con::thousands(static_cast<double>(s.score)), End::kLine);
     con::new_line(c);
-    con::tab(c, 15);
-    con::colour(c, 0, 7);
-    con::print(c, " Hit any key to continue ");
-    con::colour(c, 15, 1);
+    con::print_bar(c, 15, " Hit any key to continue ");
     con::wait_key(c);
     con::clear_screen(c);
   });
