@@ -15,13 +15,17 @@ std::tm utc(Console& c) {
   return parts;
 }
 
-std::string two_digits(int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+std::string two_digits(int n) {
+  return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
 
 }  // namespace
 
 Console::~Console() = default;
 
-void end_program(int status) { throw ProgramEnded{status}; }
+void end_program(int status) {
+  throw ProgramEnded{status};
+}
 
 int run_program(Console& c, const std::function<int(Console&)>& program) {
   int status = 0;
@@ -38,16 +42,24 @@ int run_program(Console& c, const std::function<int(Console&)>& program) {
   return status;
 }
 
-void show_now(Console& c) { c.backend.present(c.screen); }
+void show_now(Console& c) {
+  c.backend.present(c.screen);
+}
 
 void tone(Console& c, int hz, int ticks) {
   c.backend.present(c.screen);
   c.backend.tone(hz, ticks);
 }
 
-void error_beep(Console& c) { tone(c, 600, 5); }
-void attention_tone(Console& c) { tone(c, 700, 4); }
-void editor_beep(Console& c) { tone(c, 600, 6); }
+void error_beep(Console& c) {
+  tone(c, 600, 5);
+}
+void attention_tone(Console& c) {
+  tone(c, 700, 4);
+}
+void editor_beep(Console& c) {
+  tone(c, 600, 6);
+}
 
 void alarm_tones(Console& c) {
   tone(c, 600, 10);
@@ -78,7 +90,8 @@ void pause(Console& c, double seconds, bool key_ends) {
 
 std::string date_text(Console& c) {
   std::tm t = utc(c);
-  return two_digits(t.tm_mon + 1) + "-" + two_digits(t.tm_mday) + "-" + std::to_string(t.tm_year + 1900);
+  return two_digits(t.tm_mon + 1) + "-" + two_digits(t.tm_mday) + "-" +
+         std::to_string(t.tm_year + 1900);
 }
 
 std::string time_text(Console& c) {
@@ -92,10 +105,12 @@ double seconds_since_midnight(Console& c) {
   return static_cast<double>(whole % 86400) + (now - static_cast<double>(whole));
 }
 
-int clock_year(Console& c) { return utc(c).tm_year + 1900; }
+int clock_year(Console& c) {
+  return utc(c).tm_year + 1900;
+}
 
 std::string month_name(int month) {
-  static constexpr const char* kMonthNames[] = {"Jan",  "Feb", "March", "April", "May",  "June",
+  static constexpr const char* kMonthNames[] = {"Jan",  "Feb", "March", "April", "May", "June",
                                                 "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
   return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "";
 }

@@ -92,7 +92,7 @@ void locate(Console& c, int row, int col);
 void locate(Console& c, int row);  // keeps the column
 void print(Console& c, std::string_view text, End end = End::kStay);
 void print_number(Console& c, double value, End end = End::kStay);  // numeric text and a blank
-void new_line(Console& c);                                            // an empty print statement
+void new_line(Console& c);                                          // an empty print statement
 void tab(Console& c, int col);
 // Placing a text: at a tab column of the current line, at a row and column,
 // as a whole line from a column, or as a highlighted bar (black on white,

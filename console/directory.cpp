@@ -14,7 +14,7 @@ void list_directory(Console& c, std::string_view ext) {
   std::vector<std::string> names = files_with_extension(ext);
   new_line(c);
   for (const std::string& name : names) {
-    struct stat st{};
+    struct stat st {};
     ::stat(name.c_str(), &st);
     std::tm t{};
     std::time_t changed = st.st_mtime;

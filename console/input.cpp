@@ -24,7 +24,8 @@ void erase_last_echo(Screen& s) {
     --s.row;
     s.col = kCols;
   }
-  s.at(s.row, s.col) = Cell{' ', static_cast<unsigned char>(s.fg), static_cast<unsigned char>(s.bg)};
+  s.at(s.row, s.col) =
+      Cell{' ', static_cast<unsigned char>(s.fg), static_cast<unsigned char>(s.bg)};
 }
 
 }  // namespace
@@ -84,9 +85,13 @@ int menu_choice(Console& c, int low, int high, const std::function<bool(int)>& o
   }
 }
 
-bool yes_key(Console& c) { return upper_case(wait_key(c)) == "Y"; }
+bool yes_key(Console& c) {
+  return upper_case(wait_key(c)) == "Y";
+}
 
-bool yes_line(Console& c, std::string_view prompt) { return upper_case(read_line(c, prompt)) == "Y"; }
+bool yes_line(Console& c, std::string_view prompt) {
+  return upper_case(read_line(c, prompt)) == "Y";
+}
 
 std::string read_checked(Console& c, std::string_view prompt,
                          const std::function<bool(const std::string&)>& fits) {

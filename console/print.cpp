@@ -30,7 +30,8 @@ struct ScreenSink {
   }
   void put(unsigned char ch) {
     if (s.col > kCols) line_end();  // text past column 80 goes on below
-    s.at(s.row, s.col) = Cell{ch, static_cast<unsigned char>(s.fg), static_cast<unsigned char>(s.bg)};
+    s.at(s.row, s.col) =
+        Cell{ch, static_cast<unsigned char>(s.fg), static_cast<unsigned char>(s.bg)};
     ++s.col;
   }
   bool zone_fits(int next) const { return next <= kLastZoneStart; }
@@ -93,16 +94,22 @@ void locate(Console& c, int row, int col) {
   c.screen.col = std::clamp(col, 1, kCols);
 }
 
-void locate(Console& c, int row) { c.screen.row = std::clamp(row, 1, kRows); }
+void locate(Console& c, int row) {
+  c.screen.row = std::clamp(row, 1, kRows);
+}
 
 void print(Console& c, std::string_view text, End end) {
   ScreenSink sink{c.screen};
   emit(sink, text, end);
 }
 
-void print_number(Console& c, double value, End end) { print(c, numeric_text(value) + " ", end); }
+void print_number(Console& c, double value, End end) {
+  print(c, numeric_text(value) + " ", end);
+}
 
-void new_line(Console& c) { print(c, "", End::kLine); }
+void new_line(Console& c) {
+  print(c, "", End::kLine);
+}
 
 void tab(Console& c, int col) {
   ScreenSink sink{c.screen};
@@ -119,7 +126,9 @@ void print_at(Console& c, int row, int col, std::string_view text, End end) {
   print(c, text, end);
 }
 
-void print_line(Console& c, int col, std::string_view text) { print_tab(c, col, text, End::kLine); }
+void print_line(Console& c, int col, std::string_view text) {
+  print_tab(c, col, text, End::kLine);
+}
 
 void print_bar(Console& c, int col, std::string_view text, End end) {
   tab(c, col);
@@ -154,9 +163,13 @@ void lprint(Console& c, std::string_view text, End end) {
   emit(sink, text, end);
 }
 
-void lprint_number(Console& c, double value, End end) { lprint(c, numeric_text(value) + " ", end); }
+void lprint_number(Console& c, double value, End end) {
+  lprint(c, numeric_text(value) + " ", end);
+}
 
-void lnew_line(Console& c) { lprint(c, "", End::kLine); }
+void lnew_line(Console& c) {
+  lprint(c, "", End::kLine);
+}
 
 void ltab(Console& c, int col) {
   PrinterSink sink{c};
@@ -168,6 +181,8 @@ void lprint_tab(Console& c, int col, std::string_view text, End end) {
   lprint(c, text, end);
 }
 
-void form_feed(Console& c) { lprint(c, "\f", End::kLine); }
+void form_feed(Console& c) {
+  lprint(c, "\f", End::kLine);
+}
 
 }  // namespace con

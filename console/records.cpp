@@ -17,8 +17,12 @@ namespace {
 
 constexpr char kEndOfFile = '\x1a';
 
-bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
-bool is_line_end(char ch) { return ch == '\r' || ch == '\n'; }
+bool is_blank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+bool is_line_end(char ch) {
+  return ch == '\r' || ch == '\n';
+}
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -112,12 +116,14 @@ std::optional<std::vector<std::string>> read_items(const std::string& path) {
 }
 
 long long file_size(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return -1;
   return static_cast<long long>(st.st_size);
 }
 
-bool file_exists(const std::string& path) { return file_size(path) >= 0; }
+bool file_exists(const std::string& path) {
+  return file_size(path) >= 0;
+}
 
 bool touch_file(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -129,7 +135,7 @@ bool touch_file(const std::string& path) {
 bool append_synced(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
-  struct stat before{};
+  struct stat before {};
   const bool sized = ::fstat(fd, &before) == 0;
   bool ok = sized && write_all(fd, bytes) && ::fsync(fd) == 0;
   // A record cut short by a full disk would be read back as a damaged one:
@@ -177,7 +183,8 @@ std::vector<std::string> files_with_extension(std::string_view ext) {
   for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
     if (!entry.is_regular_file(ec)) continue;
     std::string name = entry.path().filename().string();
-    if (name.size() > ext.size() && upper_case(name.substr(name.size() - ext.size())) == upper_case(ext)) {
+    if (name.size() > ext.size() &&
+        upper_case(name.substr(name.size() - ext.size())) == upper_case(ext)) {
       names.push_back(name);
     }
   }

@@ -62,8 +62,12 @@ std::string upper_case(std::string_view text) {
   return out;
 }
 
-std::string spaces(int n) { return repeat(' ', n); }
+std::string spaces(int n) {
+  return repeat(' ', n);
+}
 
-std::string repeat(char ch, int n) { return std::string(n > 0 ? n : 0, ch); }
+std::string repeat(char ch, int n) {
+  return std::string(n > 0 ? n : 0, ch);
+}
 
 }  // namespace con

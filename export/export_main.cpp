@@ -30,7 +30,8 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
   std::vector<std::string> warnings;
   std::vector<SubmittedQso> qsos = submitted_qsos(*log, options, warnings);
   for (const std::string& w : warnings) err += "kestrel-export: " + w + "\n";
-  const std::string text = options.adif ? adif_text(*log, options, qsos) : cabrillo_text(*log, options, qsos);
+  const std::string text =
+      options.adif ? adif_text(*log, options, qsos) : cabrillo_text(*log, options, qsos);
   if (!con::rewrite_file(output, text)) {
     err += "kestrel-export: " + output + " could not be written\n";
     return 1;

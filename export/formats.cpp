@@ -19,7 +19,8 @@ int contest_number(const std::string& contest_code) {
 std::string sprint_band(const std::string& contest_code) {
   static const char* kSprintBands[] = {"50", "144", "222", "432", "902", "1.2G", "2.3G"};
   int code = contest_number(contest_code);
-  return code >= 5 && code <= 11 && contest_code == std::to_string(code) ? kSprintBands[code - 5] : "";
+  return code >= 5 && code <= 11 && contest_code == std::to_string(code) ? kSprintBands[code - 5]
+                                                                         : "";
 }
 
 std::string category_mode(const std::string& mode) {
@@ -60,7 +61,9 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   if (band.empty()) band = sprint_band(log.log->records[kestrel::kHeaderRecord].call);
   if (band.empty()) band = "ALL";
   std::string out = "START-OF-LOG: 3.0\r\n";
-  auto line = [&](const std::string& tag, const std::string& value) { out += tag + ": " + value + "\r\n"; };
+  auto line = [&](const std::string& tag, const std::string& value) {
+    out += tag + ": " + value + "\r\n";
+  };
   line("CONTEST", contest_of(log, options));
   line("CALLSIGN", s.call);
   line("LOCATION", s.section);
@@ -81,9 +84,9 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   const std::string my_grid = s.grid.substr(0, 4);
   for (const SubmittedQso& q : qsos) {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "QSO: %5s %-2s %s %s %-13s %-6s %-13s %s\r\n", q.band_token.c_str(),
-                  options.mode.c_str(), q.date.c_str(), q.time.c_str(), s.call.c_str(), my_grid.c_str(),
-                  q.call.c_str(), q.grid.c_str());
+    std::snprintf(buf, sizeof buf, "QSO: %5s %-2s %s %s %-13s %-6s %-13s %s\r\n",
+                  q.band_token.c_str(), options.mode.c_str(), q.date.c_str(), q.time.c_str(),
+                  s.call.c_str(), my_grid.c_str(), q.call.c_str(), q.grid.c_str());
     out += buf;
   }
   out += "END-OF-LOG:\r\n";
@@ -98,11 +101,12 @@ std::string adif_text(const ContestLog& log, const Options& options,
   const std::string contest = contest_of(log, options);
   for (const SubmittedQso& q : qsos) {
     std::string date = q.date.substr(0, 4) + q.date.substr(5, 2) + q.date.substr(8, 2);
-    out += adif_field("CALL", q.call) + adif_field("QSO_DATE", date) + adif_field("TIME_ON", q.time) +
-           adif_field("BAND", q.adif_band) + adif_field("MODE", adif_mode(options.mode)) +
-           adif_field("GRIDSQUARE", q.grid) + adif_field("MY_GRIDSQUARE", s.grid.substr(0, 4)) +
-           adif_field("STATION_CALLSIGN", s.call) + (contest.empty() ? "" : adif_field("CONTEST_ID", contest)) +
-           "<EOR>\r\n";
+    out += adif_field("CALL", q.call) + adif_field("QSO_DATE", date) +
+           adif_field("TIME_ON", q.time) + adif_field("BAND", q.adif_band) +
+           adif_field("MODE", adif_mode(options.mode)) + adif_field("GRIDSQUARE", q.grid) +
+           adif_field("MY_GRIDSQUARE", s.grid.substr(0, 4)) +
+           adif_field("STATION_CALLSIGN", s.call) +
+           (contest.empty() ? "" : adif_field("CONTEST_ID", contest)) + "<EOR>\r\n";
   }
   return out;
 }

@@ -17,11 +17,17 @@ const std::vector<Choice>& choices() {
   static const std::vector<Choice> kChoices = {
       {"--mode", &Options::mode, {"PH", "CW", "FM", "DG"}},
       {"--operator", &Options::category_operator, {"SINGLE-OP", "MULTI-OP", "CHECKLOG"}},
-      {"--band", &Options::category_band,
-       {"ALL", "50", "144", "222", "432", "902", "1.2G", "2.3G", "3.4G", "5.7G", "10G", "24G", "VHF-3-BAND", "VHF-FM-ONLY"}},
+      {"--band",
+       &Options::category_band,
+       {"ALL", "50", "144", "222", "432", "902", "1.2G", "2.3G", "3.4G", "5.7G", "10G", "24G",
+        "VHF-3-BAND", "VHF-FM-ONLY"}},
       {"--power", &Options::category_power, {"HIGH", "LOW", "QRP"}},
-      {"--station", &Options::category_station, {"FIXED", "MOBILE", "PORTABLE", "ROVER", "ROVER-LIMITED", "ROVER-UNLIMITED", "DISTRIBUTED"}},
-      {"--transmitter", &Options::category_transmitter, {"ONE", "TWO", "LIMITED", "UNLIMITED", "SWL"}},
+      {"--station",
+       &Options::category_station,
+       {"FIXED", "MOBILE", "PORTABLE", "ROVER", "ROVER-LIMITED", "ROVER-UNLIMITED", "DISTRIBUTED"}},
+      {"--transmitter",
+       &Options::category_transmitter,
+       {"ONE", "TWO", "LIMITED", "UNLIMITED", "SWL"}},
       {"--contest", &Options::contest, {}},
   };
   return kChoices;

@@ -17,9 +17,9 @@ struct BandNames {
 };
 
 constexpr BandNames kBands[] = {
-    {50, "50", "6m"},       {144, "144", "2m"},    {220, "222", "1.25m"}, {222, "222", "1.25m"},
-    {432, "432", "70cm"},   {902, "902", "33cm"},  {903, "902", "33cm"},  {1296, "1.2G", "23cm"},
-    {2304, "2.3G", "13cm"}, {3456, "3.4G", "9cm"}, {5760, "5.7G", "6cm"}, {10368, "10G", "3cm"},
+    {50, "50", "6m"},         {144, "144", "2m"},    {220, "222", "1.25m"}, {222, "222", "1.25m"},
+    {432, "432", "70cm"},     {902, "902", "33cm"},  {903, "902", "33cm"},  {1296, "1.2G", "23cm"},
+    {2304, "2.3G", "13cm"},   {3456, "3.4G", "9cm"}, {5760, "5.7G", "6cm"}, {10368, "10G", "3cm"},
     {24000, "24G", "1.25cm"},
 };
 
@@ -35,7 +35,9 @@ std::string contest_date(int year, const std::string& start_date, int day) {
   std::tm t{};
   t.tm_year = year - 1900;
   t.tm_mon = static_cast<int>(con::numeric_value(start_date.substr(0, 2))) - 1;
-  t.tm_mday = static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3, 2) : "")) + day;
+  t.tm_mday =
+      static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3, 2) : "")) +
+      day;
   t.tm_hour = 12;
   std::time_t when = timegm(&t);
   std::tm out{};
@@ -45,15 +47,20 @@ std::string contest_date(int year, const std::string& start_date, int day) {
   return buf;
 }
 
-bool is_letter(char ch) { return ch >= 'A' && ch <= 'Z'; }
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_letter(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 // A rover logged as CALL/GRID goes out as CALL/R; other suffixes stay.
 std::string submitted_call(const std::string& call) {
   size_t slash = call.rfind('/');
   if (slash == std::string::npos || call.size() - slash != 5) return call;
   const char* g = call.c_str() + slash + 1;
-  if (is_letter(g[0]) && is_letter(g[1]) && is_digit(g[2]) && is_digit(g[3])) return call.substr(0, slash) + "/R";
+  if (is_letter(g[0]) && is_letter(g[1]) && is_digit(g[2]) && is_digit(g[3]))
+    return call.substr(0, slash) + "/R";
   return call;
 }
 
@@ -95,8 +102,9 @@ std::vector<SubmittedQso> submitted_qsos(const ContestLog& contest, const Option
       it->second.first = time;
       qso_day = it->second.second;
     }
-    qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(year, header.grid_time, qso_day),
-                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q)});
+    qsos.push_back({band_token_of(mhz), adif_band_of(mhz),
+                    contest_date(year, header.grid_time, qso_day), kestrel::time_of(q),
+                    submitted_call(q.call), kestrel::grid_of(q)});
   }
   if (going_back > 2 && !options.day_change_by_band) {
     warnings.push_back("warning: the QSO times go back " + std::to_string(going_back) +

@@ -12,7 +12,8 @@ namespace submission {
 namespace {
 
 bool four_digits(const std::string& text) {
-  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
+  return text.size() == 4 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
 }
 
 void read_station(kestrel::StationData& s) {
@@ -36,7 +37,8 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
   }
   const size_t records = items->size() / 3;
   if (items->size() < 3 || items->size() % 3 != 0) {
-    error = name + ": damaged, " + std::to_string(items->size()) + " lines are not whole records of three";
+    error = name + ": damaged, " + std::to_string(items->size()) +
+            " lines are not whole records of three";
     return std::nullopt;
   }
   if (records - 1 > static_cast<size_t>(kestrel::kLastRecord - 1)) {
@@ -45,12 +47,14 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
   }
   const std::string& title = (*items)[0];
   const std::string& start = (*items)[1];
-  const bool dated = title.size() >= 4 && four_digits(title.substr(0, 4)) && start.size() == 5 &&
-                     start[2] == '/' && four_digits(start.substr(0, 2) + start.substr(3, 2)) &&
-                     con::numeric_value(start.substr(0, 2)) >= 1 && con::numeric_value(start.substr(0, 2)) <= 12 &&
-                     con::numeric_value(start.substr(3, 2)) >= 1 && con::numeric_value(start.substr(3, 2)) <= 31;
+  const bool dated =
+      title.size() >= 4 && four_digits(title.substr(0, 4)) && start.size() == 5 &&
+      start[2] == '/' && four_digits(start.substr(0, 2) + start.substr(3, 2)) &&
+      con::numeric_value(start.substr(0, 2)) >= 1 && con::numeric_value(start.substr(0, 2)) <= 12 &&
+      con::numeric_value(start.substr(3, 2)) >= 1 && con::numeric_value(start.substr(3, 2)) <= 31;
   if (!dated) {
-    error = name + ": damaged header (\"" + title + "\", \"" + start + "\"): no contest year and start date";
+    error = name + ": damaged header (\"" + title + "\", \"" + start +
+            "\"): no contest year and start date";
     return std::nullopt;
   }
   ContestLog result;

@@ -2,4 +2,6 @@
 #include "headings.h"
 #include "terminal/terminal_backend.h"
 
-int main() { return con::run_in_terminal("headings", headings::headings_main); }
+int main() {
+  return con::run_in_terminal("headings", headings::headings_main);
+}

@@ -2,4 +2,6 @@
 #include "kestrel.h"
 #include "terminal/terminal_backend.h"
 
-int main() { return con::run_in_terminal("kestrel", kestrel::kestrel_main); }
+int main() {
+  return con::run_in_terminal("kestrel", kestrel::kestrel_main);
+}

@@ -2,4 +2,6 @@
 #include "rigroll.h"
 #include "terminal/terminal_backend.h"
 
-int main() { return con::run_in_terminal("rigroll", rigroll::rigroll_main); }
+int main() {
+  return con::run_in_terminal("rigroll", rigroll::rigroll_main);
+}

@@ -53,7 +53,9 @@ double utc_epoch(int year, int month, int day, int hour, int minute, double seco
 ScriptedBackend::ScriptedBackend(Script script, double clock_start)
     : steps_(script.steps()), clock_(clock_start) {}
 
-void ScriptedBackend::present(const Screen&) { ++presents_; }
+void ScriptedBackend::present(const Screen&) {
+  ++presents_;
+}
 
 std::string ScriptedBackend::read_key(double max_wait) {
   const double wait = std::max(max_wait, 0.001);
@@ -88,15 +90,21 @@ std::string ScriptedBackend::read_key(double max_wait) {
   throw ScriptEnded{};
 }
 
-void ScriptedBackend::sleep(double seconds) { clock_ += std::max(seconds, 0.0); }
+void ScriptedBackend::sleep(double seconds) {
+  clock_ += std::max(seconds, 0.0);
+}
 
 void ScriptedBackend::tone(int hz, int ticks) {
   tones_.push_back({hz, ticks});
   clock_ += ticks * kTickSeconds;
 }
 
-void ScriptedBackend::short_beep() { tones_.push_back({0, 0}); }
+void ScriptedBackend::short_beep() {
+  tones_.push_back({0, 0});
+}
 
-void ScriptedBackend::printer_write(std::string_view bytes) { printed_.append(bytes); }
+void ScriptedBackend::printer_write(std::string_view bytes) {
+  printed_.append(bytes);
+}
 
 }  // namespace con

@@ -26,9 +26,9 @@ class Script {
   Script& enter() { return key("\r"); }
   Script& line(std::string_view text) { return type(text).enter(); }
   Script& backspace() { return key("\b"); }
-  Script& key(std::string key);  // one key as poll_key returns it
-  Script& idle(double seconds);  // no key for this long
-  Script& until(double epoch_seconds);  // no key until the clock reads this
+  Script& key(std::string key);                          // one key as poll_key returns it
+  Script& idle(double seconds);                          // no key for this long
+  Script& until(double epoch_seconds);                   // no key until the clock reads this
   Script& until_time(int hour, int minute, int second);  // the next such time of day
   const std::vector<ScriptStep>& steps() const { return steps_; }
 

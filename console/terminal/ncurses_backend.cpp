@@ -158,7 +158,8 @@ void NcursesBackend::present(const Screen& screen) {
     cursor_shown_ = cursor;
     changed = true;
   }
-  if (screen.cursor_visible && (screen.row != drawn_.row || screen.col != drawn_.col)) changed = true;
+  if (screen.cursor_visible && (screen.row != drawn_.row || screen.col != drawn_.col))
+    changed = true;
   drawn_ = screen;
   drawn_valid_ = true;
   if (!changed) return;
@@ -177,7 +178,8 @@ void NcursesBackend::show_too_small() {
   too_small_ = true;
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
-  const std::string size = "The terminal is " + std::to_string(cols) + " x " + std::to_string(rows) + ".";
+  const std::string size =
+      "The terminal is " + std::to_string(cols) + " x " + std::to_string(rows) + ".";
   wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_of(Cell{' ', kWhite, kBlack})));
   werase(stdscr);
   mvwaddstr(stdscr, 0, 0, size.c_str());
@@ -282,7 +284,8 @@ void NcursesBackend::short_beep() {
 }
 
 void NcursesBackend::printer_write(std::string_view bytes) {
-  if (printer_fd_ < 0) printer_fd_ = ::open(kPrinterFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (printer_fd_ < 0)
+    printer_fd_ = ::open(kPrinterFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (printer_fd_ >= 0) write_all(printer_fd_, bytes);
 }
 

@@ -54,8 +54,8 @@ class NcursesBackend : public Backend {
   bool finished_ = false;
   bool wide_colours_ = false;  // 16 foreground colours, not 8 and bold
   bool too_small_ = false;
-  Screen last_;                // the screen the program last presented
-  Screen drawn_;               // what is on the terminal now
+  Screen last_;   // the screen the program last presented
+  Screen drawn_;  // what is on the terminal now
   bool drawn_valid_ = false;
   int cursor_shown_ = -1;
   int printer_fd_ = -1;

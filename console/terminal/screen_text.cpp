@@ -19,7 +19,9 @@ std::string sgr(const Cell& cell) {
 
 }  // namespace
 
-int terminal_colour(int screen_colour) { return kTerminalColour[screen_colour & 7]; }
+int terminal_colour(int screen_colour) {
+  return kTerminalColour[screen_colour & 7];
+}
 
 std::string screen_as_text(const Screen& s) {
   std::string out;

@@ -20,7 +20,8 @@ namespace {
 // as every terminal this runs in speaks it.
 void use_terminal_locale() {
   std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0 && std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) {
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0 &&
+      std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
 }

@@ -57,10 +57,12 @@ void on_stop(int sig) {
   errno = saved_errno;
 }
 
-void on_crash(int sig) { die_now(sig); }
+void on_crash(int sig) {
+  die_now(sig);
+}
 
 void take_signal(int sig, void (*handler)(int)) {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   ::sigaction(sig, &action, nullptr);
@@ -83,9 +85,13 @@ void guard_set_reset_bytes(const std::string& bytes) {
   std::memcpy(saved.reset, bytes.data(), saved.reset_length);
 }
 
-int guard_wake_fd() { return saved.installed ? saved.wake[0] : -1; }
+int guard_wake_fd() {
+  return saved.installed ? saved.wake[0] : -1;
+}
 
-int guard_stop_signal() { return saved.installed ? static_cast<int>(saved.stop_signal) : 0; }
+int guard_stop_signal() {
+  return saved.installed ? static_cast<int>(saved.stop_signal) : 0;
+}
 
 void guard_release() {
   if (!saved.installed) return;

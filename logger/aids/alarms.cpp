@@ -2,7 +2,6 @@
 // cancels them; the idle poll sounds the pending one in its second.
 #include "aids/alarms.h"
 
-
 namespace kestrel {
 namespace {
 

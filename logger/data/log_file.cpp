@@ -9,9 +9,13 @@
 namespace kestrel {
 namespace {
 
-std::vector<std::string> fields_of(const QsoRecord& r) { return {r.band, r.grid_time, r.call}; }
+std::vector<std::string> fields_of(const QsoRecord& r) {
+  return {r.band, r.grid_time, r.call};
+}
 
-std::string backup_name(const Run& run) { return run.settings.base_name + ".BAK"; }
+std::string backup_name(const Run& run) {
+  return run.settings.base_name + ".BAK";
+}
 
 }  // namespace
 
@@ -39,6 +43,8 @@ bool rewrite_log(Run& run) {
   return con::rewrite_fields(run.settings.log_file_name, fields);
 }
 
-bool backup_log(Run& run) { return con::copy_file_exact(run.settings.log_file_name, backup_name(run)); }
+bool backup_log(Run& run) {
+  return con::copy_file_exact(run.settings.log_file_name, backup_name(run));
+}
 
 }  // namespace kestrel

@@ -17,7 +17,9 @@ std::string band_text_of(const LogTables& log, int band_index) {
   return con::numeric_text(log.band_mhz[band_index]).substr(1);
 }
 
-std::string grid_of(const QsoRecord& qso) { return qso.grid_time.substr(0, 4); }
+std::string grid_of(const QsoRecord& qso) {
+  return qso.grid_time.substr(0, 4);
+}
 
 std::string time_of(const QsoRecord& qso) {
   return qso.grid_time.size() > 4 ? qso.grid_time.substr(4, 4) : std::string();
@@ -28,7 +30,8 @@ bool has_new_grid_marker(const QsoRecord& qso) {
 }
 
 int new_grid_number(const QsoRecord& qso) {
-  return qso.grid_time.size() > 8 ? static_cast<int>(con::numeric_value(qso.grid_time.substr(8, 2))) : 0;
+  return qso.grid_time.size() > 8 ? static_cast<int>(con::numeric_value(qso.grid_time.substr(8, 2)))
+                                  : 0;
 }
 
 }  // namespace kestrel

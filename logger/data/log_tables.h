@@ -9,7 +9,7 @@
 
 namespace kestrel {
 
-constexpr int kBandCount = 11;        // band index 1 to 11
+constexpr int kBandCount = 11;         // band index 1 to 11
 constexpr int kQsoRecordCount = 1111;  // records 0 to 1110; record 1 is the header
 constexpr int kLastRecord = kQsoRecordCount - 1;
 constexpr int kHeaderRecord = 1;
@@ -27,7 +27,8 @@ struct QsoRecord {
 using PerBand = std::array<int, kBandCount + 1>;
 
 struct LogTables {
-  std::array<double, kBandCount + 1> band_mhz{0, 50, 144, 222, 432, 903, 1296, 2304, 3456, 5760, 10368, 24000};
+  std::array<double, kBandCount + 1> band_mhz{0,    50,   144,  222,  432,   903,
+                                              1296, 2304, 3456, 5760, 10368, 24000};
   std::array<QsoRecord, kQsoRecordCount> records{};
   int next_record = 1;  // the record the next QSO will occupy
   PerBand qso_count{};
@@ -44,12 +45,14 @@ namespace kestrel {
 int band_index_of(const LogTables& log, std::string_view band_text);
 // The band's usual text: its MHz value without blanks ("144").
 std::string band_text_of(const LogTables& log, int band_index);
-inline int qso_total(const LogTables& log) { return log.next_record - kFirstQsoRecord; }
+inline int qso_total(const LogTables& log) {
+  return log.next_record - kFirstQsoRecord;
+}
 
 // Parts of the grid-and-time field.
-std::string grid_of(const QsoRecord& qso);   // characters 1 to 4
-std::string time_of(const QsoRecord& qso);   // characters 5 to 8
+std::string grid_of(const QsoRecord& qso);       // characters 1 to 4
+std::string time_of(const QsoRecord& qso);       // characters 5 to 8
 bool has_new_grid_marker(const QsoRecord& qso);  // the field does not end in a blank
-int new_grid_number(const QsoRecord& qso);   // numeric value of characters 9 and 10
+int new_grid_number(const QsoRecord& qso);       // numeric value of characters 9 and 10
 
 }  // namespace kestrel

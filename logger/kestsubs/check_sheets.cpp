@@ -36,7 +36,9 @@ void print_header(Sheet& s, bool continued) {
   lprint_tab(s.c, 33, s.log.station_call);
   lprint_tab(s.c, 45, s.log.station_grid, End::kLine);
   con::lnew_line(s.c);
-  lprint_tab(s.c, 5, con::numeric_text(s.log.band_mhz[s.band]) + " " + (continued ? "MHz. continued." : "MHz."));
+  lprint_tab(
+      s.c, 5,
+      con::numeric_text(s.log.band_mhz[s.band]) + " " + (continued ? "MHz. continued." : "MHz."));
   lprint_tab(s.c, 30, " CHECK SHEET", End::kLine);
   con::lnew_line(s.c);
   con::lnew_line(s.c);

@@ -22,8 +22,10 @@ using EquipmentRecord = std::array<std::string, kItemsPerRecord>;
 // incomplete last record keeps the items it has.
 std::vector<EquipmentRecord> read_equipment() {
   std::vector<EquipmentRecord> records;
-  const std::vector<std::string> items = con::read_items("EQUIP.DAT").value_or(std::vector<std::string>{});
-  for (size_t i = 0; i < items.size() && records.size() < kEquipmentRecordsMax; i += kItemsPerRecord) {
+  const std::vector<std::string> items =
+      con::read_items("EQUIP.DAT").value_or(std::vector<std::string>{});
+  for (size_t i = 0; i < items.size() && records.size() < kEquipmentRecordsMax;
+       i += kItemsPerRecord) {
     EquipmentRecord record;
     for (size_t k = 0; k < kItemsPerRecord && i + k < items.size(); ++k) record[k] = items[i + k];
     records.push_back(record);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 namespace kestrel {
 namespace {
 
@@ -38,7 +37,8 @@ void print_band(Run& run, int band, int& page_line) {
       lprint_tab(c, 2, qso.call);
       lprint_tab(c, 15, grid_of(qso));
       lprint_tab(c, 19, kDottedLeader);
-      lprint_tab(c, 33, "  " + qso.grid_time.substr(std::min<size_t>(8, qso.grid_time.size()), 3), End::kLine);
+      lprint_tab(c, 33, "  " + qso.grid_time.substr(std::min<size_t>(8, qso.grid_time.size()), 3),
+                 End::kLine);
     }
     if (page_line >= kPageFull) {
       con::form_feed(c);

@@ -12,7 +12,9 @@ using con::End;
 
 constexpr int kLastDay = 3;
 
-std::string day_of(const std::string& date) { return date.size() >= 2 ? date.substr(date.size() - 2) : date; }
+std::string day_of(const std::string& date) {
+  return date.size() >= 2 ? date.substr(date.size() - 2) : date;
+}
 
 // The UTC day index of the contest date whose day is `day`; unchanged when
 // no contest date has that day.
@@ -35,7 +37,8 @@ bool enter_band_start_date(Run& run, int band, bool one_band) {
   for (;;) {
     con::clear_screen(c);
     con::locate(c, 5, 5);
-    con::print(c, "Enter" + con::numeric_text(run.log.band_mhz[band]) + " MHz UTC start date     MMDD");
+    con::print(
+        c, "Enter" + con::numeric_text(run.log.band_mhz[band]) + " MHz UTC start date     MMDD");
     con::locate(c, 7, 5);
     if (one_band) {
       con::print(c, "[ Enter ] = " + start + "   [ C ] to Cancel");
@@ -68,7 +71,8 @@ bool enter_band_start_date(Run& run, int band, bool one_band) {
 }
 
 std::string band_page_line(const Run& run, bool numbered) {
-  return numbered ? by_band_page_line(run.printout.page, run.printout.total_pages) : by_band_page_line_blank();
+  return numbered ? by_band_page_line(run.printout.page, run.printout.total_pages)
+                  : by_band_page_line_blank();
 }
 
 // The pages of one band from the page number already set, its total and
@@ -81,7 +85,8 @@ void print_band_pages(Run& run, int band, bool numbered) {
   for (int r = kFirstQsoRecord; r <= last_printed_record(run); ++r) {
     const QsoRecord& qso = run.log.records[r];
     if (con::numeric_value(qso.band) != run.log.band_mhz[band]) continue;
-    break_page_if_full(run, [&] { print_page_header(run, band_page_line(run, numbered), kByBandContinued); });
+    break_page_if_full(
+        run, [&] { print_page_header(run, band_page_line(run, numbered), kByBandContinued); });
     const double time = con::numeric_value(time_of(qso));
     const bool new_day = time < previous_time;
     if (new_day) run.printout.utc_day = std::min(run.printout.utc_day + 1, kLastDay);

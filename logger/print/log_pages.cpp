@@ -10,7 +10,9 @@ namespace {
 
 using con::End;
 
-std::string printed_number(int n) { return con::numeric_text(n) + " "; }
+std::string printed_number(int n) {
+  return con::numeric_text(n) + " ";
+}
 
 }  // namespace
 
@@ -24,13 +26,17 @@ std::string entry_order_page_line(int page, int total_pages) {
   return "LOG  Page" + printed_number(page) + "of" + printed_number(total_pages) + "Pages";
 }
 
-std::string page_line_without_total(int page) { return "LOG  Page" + printed_number(page) + "of     Pages"; }
+std::string page_line_without_total(int page) {
+  return "LOG  Page" + printed_number(page) + "of     Pages";
+}
 
 std::string by_band_page_line(int page, int total_pages) {
   return "LOG  Page " + printed_number(page) + " of " + printed_number(total_pages) + " Pages";
 }
 
-std::string by_band_page_line_blank() { return "LOG  Page     of     Pages"; }
+std::string by_band_page_line_blank() {
+  return "LOG  Page     of     Pages";
+}
 
 void print_page_header(Run& run, const std::string& page_line, HeaderColumns columns) {
   con::Console& c = run.console;
@@ -50,7 +56,9 @@ void print_page_header(Run& run, const std::string& page_line, HeaderColumns col
   run.printout.page_line = kLogHeaderLines;
 }
 
-int pages_for(int qsos) { return std::max(1, (qsos + kQsoLinesPerPage - 1) / kQsoLinesPerPage); }
+int pages_for(int qsos) {
+  return std::max(1, (qsos + kQsoLinesPerPage - 1) / kQsoLinesPerPage);
+}
 
 PerBand pages_per_band(const LogTables& log) {
   PerBand pages{};
@@ -66,11 +74,14 @@ int total_of(const PerBand& pages) {
   return total;
 }
 
-int last_printed_record(const Run& run) { return std::min(run.log.next_record, kLastRecord); }
+int last_printed_record(const Run& run) {
+  return std::min(run.log.next_record, kLastRecord);
+}
 
 std::string log_band_column(const Run& run, const QsoRecord& qso, bool new_day) {
   if (!new_day) return qso.band;
-  return qso.band + band_filler_of(qso.band) + run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)];
+  return qso.band + band_filler_of(qso.band) +
+         run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)];
 }
 
 }  // namespace kestrel

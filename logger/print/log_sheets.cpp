@@ -65,7 +65,8 @@ void show_several_days_note(con::Console& c) {
   con::tab(c, 8);
   con::print(c, "If you entered the LOG after the contest using multiple bands, the", End::kLine);
   con::tab(c, 5);
-  con::print(c, "UTC date is probably not incremented properly. Print the LOG by band.", End::kLine);
+  con::print(c, "UTC date is probably not incremented properly. Print the LOG by band.",
+             End::kLine);
   con::new_line(c);
   con::tab(c, 8);
   con::print(c, "The program is only checking for the start of the next UTC day", End::kLine);
@@ -137,7 +138,8 @@ void reprint_offer(Run& run) {
   con::Console& c = run.console;
   show_title_box(c, run.log.records[kHeaderRecord].band);
   if (!run.settings.printer_in_use) return;
-  con::print(c, "Re-print the entire log  [ Y ]  or continue where you left off  [ Enter ]", End::kLine);
+  con::print(c, "Re-print the entire log  [ Y ]  or continue where you left off  [ Enter ]",
+             End::kLine);
   const bool reprint = con::yes_key(c);
   con::new_line(c);
   con::tab(c, 5);

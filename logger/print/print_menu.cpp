@@ -47,10 +47,10 @@ void draw_print_menu(Run& run) {
     con::error_beep(c);
   }
   con::new_line(c);
-  for (const char* item : {"1 - Print check sheets", "2 - Print summary sheet", "3 - Print Grid sheets",
-                           "4 - Print Log sheets in order of entry", "5 - Print Log sheets by band",
-                           "6 - Print Log sheets for one band", "7 - Print Equipment list",
-                           "8 - Print QSO rate"}) {
+  for (const char* item :
+       {"1 - Print check sheets", "2 - Print summary sheet", "3 - Print Grid sheets",
+        "4 - Print Log sheets in order of entry", "5 - Print Log sheets by band",
+        "6 - Print Log sheets for one band", "7 - Print Equipment list", "8 - Print QSO rate"}) {
     print_line(c, 5, item);
   }
   con::tab(c, 5);
@@ -64,24 +64,40 @@ void draw_print_menu(Run& run) {
 
 void print_check_sheets(Run& run) {
   const LogTables& log = run.log;
-  kestsubs::print_check_sheets(
-      run.console, {kLetters, run.contest.title, log.band_in_use, log.band_mhz,
-                    std::min(log.next_record, kLastRecord), run.station.call, run.station.grid,
-                    log.records});
+  kestsubs::print_check_sheets(run.console, {kLetters, run.contest.title, log.band_in_use,
+                                             log.band_mhz, std::min(log.next_record, kLastRecord),
+                                             run.station.call, run.station.grid, log.records});
 }
 
 // Runs the printout of a menu choice 1 to 8.
 void run_printout(Run& run, int choice) {
   switch (choice) {
-    case 1: print_check_sheets(run); break;
-    case 2: print_summary_sheet(run); break;
-    case 3: print_grid_sheets(run); break;
-    case 4: print_log_in_entry_order(run); break;
-    case 5: print_log_by_band(run); break;
-    case 6: print_log_for_one_band(run); break;
-    case 7: print_equipment_list(run); break;
-    case 8: print_qso_rate(run); break;
-    default: break;
+    case 1:
+      print_check_sheets(run);
+      break;
+    case 2:
+      print_summary_sheet(run);
+      break;
+    case 3:
+      print_grid_sheets(run);
+      break;
+    case 4:
+      print_log_in_entry_order(run);
+      break;
+    case 5:
+      print_log_by_band(run);
+      break;
+    case 6:
+      print_log_for_one_band(run);
+      break;
+    case 7:
+      print_equipment_list(run);
+      break;
+    case 8:
+      print_qso_rate(run);
+      break;
+    default:
+      break;
   }
 }
 

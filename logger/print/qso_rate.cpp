@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
-
 namespace kestrel {
 namespace {
 
 using con::End;
 
 int hour_of(const QsoRecord& qso) {
-  return static_cast<int>(con::numeric_value(qso.grid_time.substr(std::min<size_t>(4, qso.grid_time.size()), 2)));
+  return static_cast<int>(
+      con::numeric_value(qso.grid_time.substr(std::min<size_t>(4, qso.grid_time.size()), 2)));
 }
 
 std::string hour_label(int hour) {

@@ -2,7 +2,6 @@
 // a screen, until the operator quits with Enter or the log ends.
 #include "print/screen_listings.h"
 
-
 namespace kestrel {
 namespace {
 

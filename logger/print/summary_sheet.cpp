@@ -25,7 +25,8 @@ bool is_recognised_club(const std::string& club) {
 void print_results_row(con::Console& c, const std::string& first, long long qsos, long long points,
                        long long grids, long long last) {
   lprint_tab(c, 5, first, End::kZone);
-  for (long long v : {qsos, points, grids}) con::lprint_number(c, static_cast<double>(v), End::kZone);
+  for (long long v : {qsos, points, grids})
+    con::lprint_number(c, static_cast<double>(v), End::kZone);
   con::lprint_number(c, static_cast<double>(last), End::kLine);
 }
 
@@ -38,8 +39,8 @@ void print_results(Run& run) {
   lprint_tab(c, 5, con::repeat('-', 63), End::kLine);
   for (int b = 1; b <= kBandCount; ++b) {
     if (run.log.band_in_use[b] != 1) continue;
-    print_results_row(c, con::numeric_text(run.log.band_mhz[b]) + " ", run.log.qso_count[b], s.qso_points[b],
-                      run.log.grid_count[b], s.band_points[b]);
+    print_results_row(c, con::numeric_text(run.log.band_mhz[b]) + " ", run.log.qso_count[b],
+                      s.qso_points[b], run.log.grid_count[b], s.band_points[b]);
   }
   lprint_tab(c, 5, con::repeat('-', 63), End::kLine);
   print_results_row(c, "TOTALS", s.total_qsos, s.total_qso_points, s.total_grids, s.score);
@@ -53,13 +54,17 @@ std::string printing_date(con::Console& c) {
 
 void print_declaration_and_signature(Run& run) {
   con::Console& c = run.console;
-  lprint_tab(c, 6, "I have observed all contest rules, as well as all regulations established", End::kLine);
+  lprint_tab(c, 6, "I have observed all contest rules, as well as all regulations established",
+             End::kLine);
   lprint_tab(c, 5, "for Amateur Radio in my country. This report is true and accurate", End::kLine);
-  lprint_tab(c, 5, "to the best of my knowledge. I agree to be bound by the decisions of the", End::kLine);
+  lprint_tab(c, 5, "to the best of my knowledge. I agree to be bound by the decisions of the",
+             End::kLine);
   lprint_tab(c, 5, "ARRL Awards Committee.", End::kLine);
   empty_lines(c, 2);
-  lprint_tab(c, 8, "Date   " + printing_date(c) + "    Signed ________________________ Call:  " + run.station.call,
-            End::kLine);
+  lprint_tab(c, 8,
+             "Date   " + printing_date(c) +
+                 "    Signed ________________________ Call:  " + run.station.call,
+             End::kLine);
   empty_lines(c, 5);
   lprint_tab(c, 20, run.station.name, End::kLine);
   lprint_tab(c, 20, run.station.address, End::kLine);
@@ -94,7 +99,8 @@ void print_summary_sheet(Run& run) {
   print_results(run);
   empty_lines(c, 3);
   // A score of a million or more is printed whole, with its commas.
-  lprint_tab(c, 25, "Claimed score =" + con::thousands(static_cast<double>(run.score.score)), End::kLine);
+  lprint_tab(c, 25, "Claimed score =" + con::thousands(static_cast<double>(run.score.score)),
+             End::kLine);
   empty_lines(c, 7);
   if (run.contest.kind == kJanuarySweepstakes) {
     if (!station.club.empty()) lprint_tab(c, 5, "Club participation ?    Yes", End::kLine);

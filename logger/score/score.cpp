@@ -12,12 +12,17 @@ using con::End;
 // Points per QSO on bands 1 to 11, by contest code "1" to "11".
 constexpr int kPointTable[12][kBandCount + 1] = {
     {},
-    {0, 1, 1, 2, 2, 4, 4, 8, 8, 8, 8, 8},           // January VHF Sweepstakes
-    {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4},           // June QSO Party
-    {0, 0, 0, 3, 3, 6, 6, 12, 12, 12, 12, 12},      // UHF Contest
-    {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4},           // September VHF QSO Party
-    {0, 1}, {0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 0, 1},  // the Sprints: only their band
-    {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1},
+    {0, 1, 1, 2, 2, 4, 4, 8, 8, 8, 8, 8},       // January VHF Sweepstakes
+    {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4},       // June QSO Party
+    {0, 0, 0, 3, 3, 6, 6, 12, 12, 12, 12, 12},  // UHF Contest
+    {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4},       // September VHF QSO Party
+    {0, 1},
+    {0, 0, 1},
+    {0, 0, 0, 1},
+    {0, 0, 0, 0, 1},  // the Sprints: only their band
+    {0, 0, 0, 0, 0, 1},
+    {0, 0, 0, 0, 0, 0, 1},
+    {0, 0, 0, 0, 0, 0, 0, 1},
 };
 
 // Above this next-record index the summary frees the beam table while it
@@ -38,7 +43,8 @@ void print_summary_row(Run& run, const std::string& first, long long qsos, long 
                        long long grids, long long last) {
   con::Console& c = run.console;
   con::print(c, first, End::kZone);
-  for (long long v : {qsos, points, grids}) con::print(c, con::numeric_text(static_cast<double>(v)) + " ", End::kZone);
+  for (long long v : {qsos, points, grids})
+    con::print(c, con::numeric_text(static_cast<double>(v)) + " ", End::kZone);
   con::print_number(c, static_cast<double>(last), End::kLine);
 }
 
@@ -63,11 +69,14 @@ PerBand point_table_for(const std::string& contest_code) {
 
 void set_point_table(Run& run, const std::string& contest_code) {
   for (int code = 1; code <= 11; ++code) {
-    if (contest_code == std::to_string(code)) run.score.points_per_qso = point_table_for(contest_code);
+    if (contest_code == std::to_string(code))
+      run.score.points_per_qso = point_table_for(contest_code);
   }
 }
 
-void compute_score(Run& run) { compute_score(run.log, run.score); }
+void compute_score(Run& run) {
+  compute_score(run.log, run.score);
+}
 
 void compute_score(const LogTables& log, ScoreState& s) {
   s.total_qsos = s.total_qso_points = s.total_grids = 0;
@@ -108,7 +117,8 @@ void show_summary(Run& run) {
     con::clear_screen(c);
     compute_score(run);
     con::new_line(c);
-    for (const char* title : {"Band", "QSOs", "QSO Pts.", "Grids"}) con::print(c, title, End::kZone);
+    for (const char* title : {"Band", "QSOs", "QSO Pts.", "Grids"})
+      con::print(c, title, End::kZone);
     con::print(c, "Points", End::kLine);
     con::print(c, con::repeat('-', 62), End::kLine);
     for (int b = 1; b <= kBandCount; ++b) {

@@ -61,7 +61,8 @@ void take_contest(Run& run, const ContestKind& kind) {
 [[noreturn]] void report_header_not_written(Run& run) {
   con::Console& c = run.console;
   con::error_beep(c);
-  print_line(c, 5, run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
+  print_line(c, 5,
+             run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
   con::new_line(c);
   print_line(c, 5, "Hit any key");
   con::wait_key(c);

@@ -13,5 +13,4 @@ inline void clear_to_line(con::Console& c, int lines) {
   for (int i = 0; i < lines; ++i) con::new_line(c);
 }
 
-
 }  // namespace kestrel

@@ -6,7 +6,7 @@
 namespace kestrel {
 
 struct ContestSettings {
-  int kind = 0;           // menu choice 1 to 5 (5 a Sprint); 3 the UHF contest
+  int kind = 0;  // menu choice 1 to 5 (5 a Sprint); 3 the UHF contest
   bool sprint = false;
   std::string sprint_band;  // band text of a Sprint's band
   std::string title;        // header field 0: year and title text

@@ -77,7 +77,8 @@ void present_and_count(benchmark::State& state, bool whole_screen) {
     for (auto _ : state) {
       flip ^= 1;
       if (whole_screen) {
-        for (con::Cell& cell : screen.cells) cell = {static_cast<unsigned char>(flip ? 0xB0 : 'A'), 15, 1};
+        for (con::Cell& cell : screen.cells)
+          cell = {static_cast<unsigned char>(flip ? 0xB0 : 'A'), 15, 1};
       } else {
         screen.at(1, 80).ch = static_cast<unsigned char>('0' + flip);
       }
@@ -89,8 +90,12 @@ void present_and_count(benchmark::State& state, bool whole_screen) {
   state.counters["bytes_per_present"] = presents > 0 ? static_cast<double>(sent) / presents : 0;
 }
 
-void BM_PresentOneChangedCell(benchmark::State& state) { present_and_count(state, false); }
-void BM_PresentWholeScreen(benchmark::State& state) { present_and_count(state, true); }
+void BM_PresentOneChangedCell(benchmark::State& state) {
+  present_and_count(state, false);
+}
+void BM_PresentWholeScreen(benchmark::State& state) {
+  present_and_count(state, true);
+}
 
 BENCHMARK(BM_PresentOneChangedCell);
 BENCHMARK(BM_PresentWholeScreen);

@@ -38,8 +38,9 @@ void CheckSheetsOfAFullLog(benchmark::State& state) {
   std::vector<std::string> letters;
   for (char ch = 'A'; ch <= 'Z'; ++ch) letters.emplace_back(1, ch);
   for (auto _ : state) {
-    kestsubs::print_check_sheets(c, {letters, run->contest.title, run->log.band_in_use, run->log.band_mhz,
-                                     run->log.next_record, "QA3ABC", "FN20", run->log.records});
+    kestsubs::print_check_sheets(
+        c, {letters, run->contest.title, run->log.band_in_use, run->log.band_mhz,
+            run->log.next_record, "QA3ABC", "FN20", run->log.records});
   }
 }
 BENCHMARK(CheckSheetsOfAFullLog)->Unit(benchmark::kMillisecond);

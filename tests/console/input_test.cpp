@@ -46,7 +46,8 @@ TEST_F(Input, YesOnlyForY) {
 
 TEST_F(Input, CheckedFieldAsksAgainSilently) {
   start(con::Script{}.line("FN2").line("FN20"));
-  EXPECT_EQ(con::read_checked(*c, "Grid ", [](const std::string& s) { return s.size() == 4; }), "FN20");
+  EXPECT_EQ(con::read_checked(*c, "Grid ", [](const std::string& s) { return s.size() == 4; }),
+            "FN20");
   EXPECT_EQ(con::row_text(*&c->screen, 2).substr(0, 9), "Grid FN20");
 }
 

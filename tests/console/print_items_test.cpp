@@ -38,8 +38,10 @@ TEST_F(ConsoleFixture, NumbersPrintWithLeadingAndTrailingBlank) {
 }
 
 TEST_F(ConsoleFixture, ZonesStartEveryFourteenColumnsAndTheLastEndsTheLine) {
-  for (const char* item : {"Band", "QSOs", "QSO Pts.", "Grids", "Points", "x"}) con::print(c, item, End::kZone);
-  EXPECT_EQ(row(1).substr(0, 71), std::string("Band          QSOs          QSO Pts.      Grids         Points        x"));
+  for (const char* item : {"Band", "QSOs", "QSO Pts.", "Grids", "Points", "x"})
+    con::print(c, item, End::kZone);
+  EXPECT_EQ(row(1).substr(0, 71),
+            std::string("Band          QSOs          QSO Pts.      Grids         Points        x"));
   EXPECT_EQ(c.screen.row, 2);
   EXPECT_EQ(c.screen.col, 1);
 }
@@ -97,8 +99,8 @@ TEST(NumericValue, TakesTheNumberAtTheStartOfTheText) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"12AB", 12}, {"AB", 0}, {"", 0}, {" -3.5x", -3.5}, {"144", 144}, {"  0120", 120},
-               {"-", 0},     {".5", 0.5}, {"1.2.3", 1.2}, {"+7", 7}};
+  } cases[] = {{"12AB", 12},    {"AB", 0}, {"", 0},     {" -3.5x", -3.5}, {"144", 144},
+               {"  0120", 120}, {"-", 0},  {".5", 0.5}, {"1.2.3", 1.2},   {"+7", 7}};
   for (const Case& k : cases) EXPECT_EQ(con::numeric_value(k.text), k.value) << k.text;
 }
 
@@ -109,6 +111,8 @@ TEST(Thousands, RightAlignsInSevenPositionsWithCommas) {
   EXPECT_EQ(con::thousands(1234567), "1,234,567");
 }
 
-TEST(UpperCase, FoldsOnlyLetters) { EXPECT_EQ(con::upper_case("fn20/q1aw ä"), "FN20/Q1AW ä"); }
+TEST(UpperCase, FoldsOnlyLetters) {
+  EXPECT_EQ(con::upper_case("fn20/q1aw ä"), "FN20/Q1AW ä");
+}
 
 }  // namespace

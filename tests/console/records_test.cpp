@@ -1,13 +1,14 @@
 // The quoted-line record file: items of hand-edited lines, the exact bytes
 // written, synced appends and atomic rewrites, the exact copy.
+#include "records.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "harness/program_run.h"
 #include "harness/faults.h"
-#include "records.h"
+#include "harness/program_run.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ TEST(RecordItems, ReadsWrittenAndHandEditedLines) {
     Items items;
   } cases[] = {
       {"\"144\"\r\n\"FN201832  1 - 144\"\r\n\"Q1AW\"\r\n", {"144", "FN201832  1 - 144", "Q1AW"}},
-      {"\"a, b\"\r\n", {"a, b"}},                       // commas inside quotes belong to the text
-      {"Q1AW,270\r\n", {"Q1AW", "270"}},                // unquoted, comma-separated
-      {"   Q1AW  \r\n", {"Q1AW  "}},                    // leading blanks dropped
-      {"\"Q1AW\" junk,\"270\"\n", {"Q1AW", "270"}},     // rest of a quoted item's line skipped
-      {"\"Q1AW\r\n\"270\"\r\n", {"Q1AW", "270"}},       // missing closing quote ends at the line end
-      {"\r\n\r\n\"x\"\r\n\r\n", {"x"}},                 // blank lines hold no item
-      {"\"\"\r\n\"\"\r\n", {"", ""}},                   // empty fields
+      {"\"a, b\"\r\n", {"a, b"}},                    // commas inside quotes belong to the text
+      {"Q1AW,270\r\n", {"Q1AW", "270"}},             // unquoted, comma-separated
+      {"   Q1AW  \r\n", {"Q1AW  "}},                 // leading blanks dropped
+      {"\"Q1AW\" junk,\"270\"\n", {"Q1AW", "270"}},  // rest of a quoted item's line skipped
+      {"\"Q1AW\r\n\"270\"\r\n", {"Q1AW", "270"}},    // missing closing quote ends at the line end
+      {"\r\n\r\n\"x\"\r\n\r\n", {"x"}},              // blank lines hold no item
+      {"\"\"\r\n\"\"\r\n", {"", ""}},                // empty fields
       {"a,,b", {"a", "", "b"}},
       {"", {}},
       {"\"", {""}},

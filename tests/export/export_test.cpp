@@ -13,7 +13,9 @@ namespace {
 
 const std::string kFixtures = std::string(TEST_DATA_DIR) + "/export/";
 
-std::string fixture(const std::string& name) { return *con::read_file(kFixtures + name); }
+std::string fixture(const std::string& name) {
+  return *con::read_file(kFixtures + name);
+}
 
 struct ExportRun {
   int status;
@@ -31,7 +33,9 @@ ExportRun run_export(const harness::Files& files, const std::vector<std::string>
   return r;
 }
 
-harness::Files june_log() { return {{"JUNE93.LOG", fixture("JUNE93.LOG")}, {"NAME.DAT", fixture("NAME.DAT")}}; }
+harness::Files june_log() {
+  return {{"JUNE93.LOG", fixture("JUNE93.LOG")}, {"NAME.DAT", fixture("NAME.DAT")}};
+}
 
 TEST(Export, CabrilloOfTheFixtureLog) {
   ExportRun r = run_export(june_log(), {"june93"});
@@ -50,7 +54,8 @@ TEST(Export, AdifOfTheFixtureLog) {
 TEST(Export, ClaimedScoreEqualsTheSummaryScreen) {
   std::vector<std::string> items = con::parse_items(fixture("JUNE93.LOG"));
   std::vector<kestrel::QsoRecord> qsos;
-  for (size_t i = 3; i + 2 < items.size(); i += 3) qsos.push_back({items[i], items[i + 1], items[i + 2]});
+  for (size_t i = 3; i + 2 < items.size(); i += 3)
+    qsos.push_back({items[i], items[i + 1], items[i + 2]});
   harness::LoggerRun summary = harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
     harness::fill_log(run, {}, qsos);
     kestrel::set_point_table(run, "2");
@@ -63,7 +68,9 @@ TEST(Export, ClaimedScoreEqualsTheSummaryScreen) {
   }
   ASSERT_FALSE(shown.empty()) << summary.program.screen_dump();
   ExportRun r = run_export(june_log(), {"JUNE93"});
-  EXPECT_NE(r.out.find("claimed score " + std::to_string(static_cast<long long>(con::numeric_value(shown)))), std::string::npos)
+  EXPECT_NE(r.out.find("claimed score " +
+                       std::to_string(static_cast<long long>(con::numeric_value(shown)))),
+            std::string::npos)
       << r.out << " vs" << shown;
 }
 
@@ -72,16 +79,18 @@ TEST(Export, BandTokens) {
     double mhz;
     const char* token;
     const char* adif;
-  } cases[] = {{50, "50", "6m"},       {144, "144", "2m"},     {220, "222", "1.25m"}, {222, "222", "1.25m"},
-               {432, "432", "70cm"},   {903, "902", "33cm"},   {1296, "1.2G", "23cm"}, {2304, "2.3G", "13cm"},
-               {3456, "3.4G", "9cm"},  {5760, "5.7G", "6cm"},  {10368, "10G", "3cm"}, {24000, "24G", "1.25cm"}};
+  } cases[] = {{50, "50", "6m"},       {144, "144", "2m"},     {220, "222", "1.25m"},
+               {222, "222", "1.25m"},  {432, "432", "70cm"},   {903, "902", "33cm"},
+               {1296, "1.2G", "23cm"}, {2304, "2.3G", "13cm"}, {3456, "3.4G", "9cm"},
+               {5760, "5.7G", "6cm"},  {10368, "10G", "3cm"},  {24000, "24G", "1.25cm"}};
   for (const Case& c : cases) {
     EXPECT_EQ(submission::band_token_of(c.mhz), c.token) << c.mhz;
     EXPECT_EQ(submission::adif_band_of(c.mhz), c.adif) << c.mhz;
   }
 }
 
-std::string log_of(const std::string& start, const std::vector<std::pair<std::string, std::string>>& qsos) {
+std::string log_of(const std::string& start,
+                   const std::vector<std::pair<std::string, std::string>>& qsos) {
   std::vector<std::string> fields{"1993 Jan. VHF Sweepstakes", start, "1"};
   for (const auto& [band, time] : qsos) {
     fields.insert(fields.end(), {band, "FN20" + time + " ", "Q1AW"});
@@ -91,27 +100,35 @@ std::string log_of(const std::string& start, const std::vector<std::pair<std::st
 
 std::vector<std::string> dates_of(const std::string& cabrillo) {
   std::vector<std::string> dates;
-  for (size_t at = cabrillo.find("QSO: "); at != std::string::npos; at = cabrillo.find("QSO: ", at + 1)) {
+  for (size_t at = cabrillo.find("QSO: "); at != std::string::npos;
+       at = cabrillo.find("QSO: ", at + 1)) {
     dates.push_back(cabrillo.substr(at + 14, 10));
   }
   return dates;
 }
 
 TEST(Export, DayRuleAcrossMidnightsAndMonthEnds) {
-  ExportRun two = run_export({{"L.LOG", log_of("01/31", {{"144", "2300"}, {"144", "0100"}, {"432", "0200"}, {"144", "0030"}})}},
-                             {"L"});
+  ExportRun two = run_export(
+      {{"L.LOG",
+        log_of("01/31", {{"144", "2300"}, {"144", "0100"}, {"432", "0200"}, {"144", "0030"}})}},
+      {"L"});
   EXPECT_EQ(dates_of(two.dir->read("L.CBR")),
             (std::vector<std::string>{"1993-01-31", "1993-02-01", "1993-02-01", "1993-02-02"}));
   EXPECT_EQ(two.err, "");
   // Entered band by band: three times going back get a warning, and the
   // per-band rule gives each band its own days.
-  std::string by_band = log_of("06/12", {{"144", "1800"}, {"144", "0100"}, {"432", "1900"}, {"432", "0200"},
-                                         {"50", "2000"}, {"50", "0300"}});
+  std::string by_band = log_of("06/12", {{"144", "1800"},
+                                         {"144", "0100"},
+                                         {"432", "1900"},
+                                         {"432", "0200"},
+                                         {"50", "2000"},
+                                         {"50", "0300"}});
   ExportRun warned = run_export({{"B.LOG", by_band}}, {"B"});
   EXPECT_NE(warned.err.find("--day-change-by-band"), std::string::npos);
   ExportRun banded = run_export({{"B.LOG", by_band}}, {"--day-change-by-band", "B"});
   EXPECT_EQ(dates_of(banded.dir->read("B.CBR")),
-            (std::vector<std::string>{"1993-06-12", "1993-06-13", "1993-06-12", "1993-06-13", "1993-06-12", "1993-06-13"}));
+            (std::vector<std::string>{"1993-06-12", "1993-06-13", "1993-06-12", "1993-06-13",
+                                      "1993-06-12", "1993-06-13"}));
   EXPECT_EQ(banded.err, "");
 }
 
@@ -122,17 +139,24 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
     const char* message;
   } cases[] = {
       {{}, {"NONE"}, "kestrel-export: NONE.LOG: no such LOG file in this directory\n"},
-      {{{"D.LOG", "\"1993 x\"\r\n\"06/12\"\r\n\"2\"\r\n\"144\"\r\n"}}, {"D"},
+      {{{"D.LOG", "\"1993 x\"\r\n\"06/12\"\r\n\"2\"\r\n\"144\"\r\n"}},
+       {"D"},
        "kestrel-export: D.LOG: damaged, 4 lines are not whole records of three\n"},
-      {{{"D.LOG", harness::quoted_lines({"1993 x", "06/12", "2", "145", "FN201800 ", "Q1AW"})}}, {"D"},
+      {{{"D.LOG", harness::quoted_lines({"1993 x", "06/12", "2", "145", "FN201800 ", "Q1AW"})}},
+       {"D"},
        "kestrel-export: D.LOG: damaged QSO 1 (band \"145\", \"FN201800 \", \"Q1AW\")\n"},
-      {{{"D.LOG", harness::quoted_lines({"Contest", "6/12", "2"})}}, {"D"},
-       "kestrel-export: D.LOG: damaged header (\"Contest\", \"6/12\"): no contest year and start date\n"},
-      {{{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}}, {"E"},
+      {{{"D.LOG", harness::quoted_lines({"Contest", "6/12", "2"})}},
+       {"D"},
+       "kestrel-export: D.LOG: damaged header (\"Contest\", \"6/12\"): no contest year and start "
+       "date\n"},
+      {{{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}},
+       {"E"},
        "kestrel-export: E.CBR already exists (use --force to replace it)\n"},
       {{}, {"--colour", "E"}, "kestrel-export: unknown option --colour (see --help)\n"},
       {{}, {"--mode", "SSB", "E"}, "kestrel-export: unknown value SSB for --mode (see --help)\n"},
-      {{}, {"../E"}, "kestrel-export: BASENAME must be 1 to 8 letters, digits, - or _, without extension\n"},
+      {{},
+       {"../E"},
+       "kestrel-export: BASENAME must be 1 to 8 letters, digits, - or _, without extension\n"},
   };
   for (const Case& c : cases) {
     ExportRun r = run_export(c.files, c.args);
@@ -143,7 +167,8 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
       EXPECT_EQ(r.dir->read("E.CBR"), "old");
     }
   }
-  ExportRun forced = run_export({{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}}, {"--force", "E"});
+  ExportRun forced =
+      run_export({{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}}, {"--force", "E"});
   EXPECT_EQ(forced.status, 0);
   EXPECT_NE(forced.dir->read("E.CBR").find("START-OF-LOG: 3.0"), std::string::npos);
   ExportRun help = run_export({}, {"--help"});
@@ -152,9 +177,10 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
 }
 
 TEST(Export, SprintDefaultsToItsBandAndContestName) {
-  ExportRun r = run_export({{"S.LOG", harness::quoted_lines({"1993 ARRL 903 MHz Sprint", "09/10", "9", "903",
-                                                             "FN200130 1 - 903", "Q1AW"})}},
-                           {"S"});
+  ExportRun r =
+      run_export({{"S.LOG", harness::quoted_lines({"1993 ARRL 903 MHz Sprint", "09/10", "9", "903",
+                                                   "FN200130 1 - 903", "Q1AW"})}},
+                 {"S"});
   std::string cbr = r.dir->read("S.CBR");
   EXPECT_NE(cbr.find("CONTEST: SPRINT-902\r\n"), std::string::npos) << cbr;
   EXPECT_NE(cbr.find("CATEGORY-BAND: 902\r\n"), std::string::npos);

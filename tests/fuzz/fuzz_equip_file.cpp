@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script.type(" 1");
   for (int i = 0; i < 14; ++i) script.enter();
   script.line("6").type("34");
-  harness::ProgramRun run =
-      harness::run_program(rigroll::rigroll_main, {{"EQUIP.DAT", bytes}, {"NAME.DAT", bytes}}, script);
+  harness::ProgramRun run = harness::run_program(
+      rigroll::rigroll_main, {{"EQUIP.DAT", bytes}, {"NAME.DAT", bytes}}, script);
   if (run.script_ended || run.file("EQUIP.DAT") != bytes) std::abort();
   return 0;
 }

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::run_in_scratch(
       [](con::Console& c) {
         auto run = std::make_unique<kestrel::Run>(c);
-        harness::fill_log(*run, {}, {{"144", "FN201800 1 - 144", "Q1AW"}, {"144", "FM181805 2 - 144", "Q2XY"}});
+        harness::fill_log(
+            *run, {}, {{"144", "FN201800 1 - 144", "Q1AW"}, {"144", "FM181805 2 - 144", "Q2XY"}});
         run->logging.band = "144";
         run->aids.grid_blocks_chosen = true;  // as after an earlier G of the run
         kestrel::grids_to_work(*run, false);
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     entries += entry.path().filename() == "work" ? 1 : 100;
   }
   if (entries != 1) std::abort();
-  if (con::read_file("work/TILEGEN.INI") != settings || con::read_file("work/FN.SQR") != blocks) std::abort();
+  if (con::read_file("work/TILEGEN.INI") != settings || con::read_file("work/FN.SQR") != blocks)
+    std::abort();
   return 0;
 }

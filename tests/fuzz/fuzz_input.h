@@ -32,7 +32,8 @@ inline const std::string& scratch_dir() {
 inline void clear_scratch() {
   scratch_dir();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(".", ec)) std::filesystem::remove_all(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(".", ec))
+    std::filesystem::remove_all(entry.path(), ec);
 }
 
 // Writes the input as `name` in the scratch directory (the only file there).

@@ -28,7 +28,8 @@ con::Script retrieve_and_print() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   fuzz::write_input("F.LOG", data, size);
-  harness::TempDir::write_at("NAME.DAT", con::encode_fields({"QA3XYZ", "Pat", "1 Road", "Town", "FN31", "", "CT"}));
+  harness::TempDir::write_at(
+      "NAME.DAT", con::encode_fields({"QA3XYZ", "Pat", "1 Road", "Town", "FN31", "", "CT"}));
   fuzz::run_in_scratch(kestrel::kestrel_main, retrieve_and_print());
   // An empty file is a new log, which gets its header; any other is only read.
   if (!bytes.empty() && con::read_file("F.LOG") != bytes) std::abort();

@@ -22,7 +22,8 @@ const std::vector<kestrel::QsoRecord> kQsos = {{"144", "FN311802 1 - 144", "Q1AW
 
 std::string log_bytes() {
   std::vector<std::string> fields = {kContest.title, kContest.start_date, kContest.code};
-  for (const kestrel::QsoRecord& q : kQsos) fields.insert(fields.end(), {q.band, q.grid_time, q.call});
+  for (const kestrel::QsoRecord& q : kQsos)
+    fields.insert(fields.end(), {q.band, q.grid_time, q.call});
   return con::encode_fields(fields);
 }
 
@@ -30,11 +31,13 @@ std::string log_bytes() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const std::string header = con::encode_fields({kContest.title, kContest.start_date, kContest.code});
+  const std::string header =
+      con::encode_fields({kContest.title, kContest.start_date, kContest.code});
   fuzz::clear_scratch();
   harness::TempDir::write_at("TEST.LOG", log_bytes());
   harness::TempDir::write_at("BEAM.DAT", con::encode_fields({"Q1AW", "045", "Q9ZZ", ""}));
-  harness::TempDir::write_at("EQUIP.DAT", con::encode_fields({"144 MHz", "TX: a", "RX: b", "Ant: c"}));
+  harness::TempDir::write_at("EQUIP.DAT",
+                             con::encode_fields({"144 MHz", "TX: a", "RX: b", "Ant: c"}));
   harness::TempDir::write_at("FN.SQR", con::encode_fields({"FN20", "FN31", "FN42"}));
   const bool after_the_contest = data[0] & 1;
   const bool printer = data[0] & 2;

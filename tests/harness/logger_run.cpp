@@ -5,7 +5,8 @@
 
 namespace harness {
 
-void fill_log(kestrel::Run& run, const Contest& contest, const std::vector<kestrel::QsoRecord>& qsos) {
+void fill_log(kestrel::Run& run, const Contest& contest,
+              const std::vector<kestrel::QsoRecord>& qsos) {
   kestrel::LogTables& log = run.log;
   log.records[kestrel::kHeaderRecord] = {contest.title, contest.start_date, contest.code};
   int r = kestrel::kFirstQsoRecord;

@@ -15,7 +15,7 @@ struct Contest {
   std::string title = "1993 June QSO Party";
   std::string start_date = "06/12";
   std::string code = "2";
-  int kind = 2;  // 1-4, 5 for a Sprint
+  int kind = 2;             // 1-4, 5 for a Sprint
   std::string sprint_band;  // for a Sprint
 };
 
@@ -23,7 +23,8 @@ struct Contest {
 // load of that log would give (QSO counts, grid counts from the markers,
 // band-in-use flags), the contest settings with the day dates, and the
 // next-record index after the last QSO.
-void fill_log(kestrel::Run& run, const Contest& contest, const std::vector<kestrel::QsoRecord>& qsos);
+void fill_log(kestrel::Run& run, const Contest& contest,
+              const std::vector<kestrel::QsoRecord>& qsos);
 
 struct LoggerRun {
   ProgramRun program;

@@ -40,14 +40,18 @@ std::string TempDir::read(const std::string& name) const {
   return data ? *data : "<missing>";
 }
 
-bool TempDir::exists(const std::string& name) const { return fs::exists(fs::path(path_) / name); }
+bool TempDir::exists(const std::string& name) const {
+  return fs::exists(fs::path(path_) / name);
+}
 
 std::string ProgramRun::line(int r) const {
   std::string text = row(r);
   return text.erase(text.find_last_not_of(' ') + 1);
 }
 
-std::string ProgramRun::text_at(int r, int c, int length) const { return row(r).substr(c - 1, length); }
+std::string ProgramRun::text_at(int r, int c, int length) const {
+  return row(r).substr(c - 1, length);
+}
 
 std::string ProgramRun::screen_dump() const {
   std::ostringstream out;
@@ -55,7 +59,9 @@ std::string ProgramRun::screen_dump() const {
   return out.str();
 }
 
-double default_clock() { return con::utc_epoch(1993, 6, 12, 18, 0, 0); }
+double default_clock() {
+  return con::utc_epoch(1993, 6, 12, 18, 0, 0);
+}
 
 ProgramRun run_program_in(std::unique_ptr<TempDir> dir,
                           const std::function<int(con::Console&)>& program, con::Script script,
@@ -65,7 +71,8 @@ ProgramRun run_program_in(std::unique_ptr<TempDir> dir,
                           program);
 }
 
-ProgramRun run_program_with(std::unique_ptr<TempDir> dir, std::unique_ptr<con::ScriptedBackend> backend,
+ProgramRun run_program_with(std::unique_ptr<TempDir> dir,
+                            std::unique_ptr<con::ScriptedBackend> backend,
                             const std::function<int(con::Console&)>& program) {
   ProgramRun run;
   run.dir = std::move(dir);
@@ -89,6 +96,8 @@ ProgramRun run_program(const std::function<int(con::Console&)>& program, const F
   return run_program_in(std::move(dir), program, std::move(script), clock_start);
 }
 
-std::string quoted_lines(const std::vector<std::string>& fields) { return con::encode_fields(fields); }
+std::string quoted_lines(const std::vector<std::string>& fields) {
+  return con::encode_fields(fields);
+}
 
 }  // namespace harness

@@ -71,7 +71,8 @@ ProgramRun run_program_in(std::unique_ptr<TempDir> dir,
 
 // The same with a backend the test made, such as one that keeps every
 // screen the program shows on the way.
-ProgramRun run_program_with(std::unique_ptr<TempDir> dir, std::unique_ptr<con::ScriptedBackend> backend,
+ProgramRun run_program_with(std::unique_ptr<TempDir> dir,
+                            std::unique_ptr<con::ScriptedBackend> backend,
                             const std::function<int(con::Console&)>& program);
 
 // "\"a\"\r\n\"b\"\r\n" from {"a", "b"}.

@@ -2,8 +2,8 @@
 // a new grid, a station worked before on another band, and a duplicate.
 #include <gtest/gtest.h>
 
-#include "harness/program_run.h"
 #include "harness/kestrel_keys.h"
+#include "harness/program_run.h"
 #include "kestrel.h"
 
 namespace {

@@ -11,12 +11,21 @@ namespace {
 TEST(KestrelPrint, RetrievedLogReprintedThenCheckSheetsFromThePrintMenu) {
   auto dir = std::make_unique<harness::TempDir>();
   dir->write("CONTEST.LOG", print_fixture::read_golden("contest.LOG"));
-  dir->write("NAME.DAT", harness::quoted_lines({"QA3ABC", "Pat Operator  QA3ABC", "12 Hilltop Road",
-                                                "Ridgeville, PA 18000", "FN20", "Pt. Oaks Radio Club", "EPA"}));
+  dir->write("NAME.DAT",
+             harness::quoted_lines({"QA3ABC", "Pat Operator  QA3ABC", "12 Hilltop Road",
+                                    "Ridgeville, PA 18000", "FN20", "Pt. Oaks Radio Club", "EPA"}));
   // Printer in use, station data kept, the log retrieved in real-time mode
   // and re-printed; then P, check sheets and exit.
-  const con::Script keys =
-      con::Script{}.key("y").enter().line("contest").type("1").type("2").key("y").line("p").type("1").type("9");
+  const con::Script keys = con::Script{}
+                               .key("y")
+                               .enter()
+                               .line("contest")
+                               .type("1")
+                               .type("2")
+                               .key("y")
+                               .line("p")
+                               .type("1")
+                               .type("9");
   harness::ProgramRun p = harness::run_program_in(std::move(dir), kestrel::kestrel_main, keys);
   ASSERT_FALSE(p.script_ended) << p.screen_dump();
   EXPECT_EQ(p.status, 0);
@@ -29,7 +38,8 @@ TEST(KestrelPrint, RetrievedLogReprintedThenCheckSheetsFromThePrintMenu) {
   EXPECT_EQ(lines[0], page_line + "LOG  Page 1 of     Pages");
   EXPECT_EQ(lines[58], page_line + "LOG  Page 2 of     Pages");
   EXPECT_EQ(lines[100], "\f") << "the end of the re-print";
-  EXPECT_EQ(lines[101], page_line + "LOG  Page 3 of     Pages") << "logging goes on with a new page";
+  EXPECT_EQ(lines[101], page_line + "LOG  Page 3 of     Pages")
+      << "logging goes on with a new page";
   EXPECT_EQ(lines[108], "\f") << "P ejects it";
   EXPECT_EQ(p.line(4), "") << "no exit message with the printer in use";
 }

@@ -1,9 +1,10 @@
 // The log sheets: the log line, the page headers and page breaks, the log in
 // order of entry with its UTC days, and the start-up re-print offer.
+#include "print/log_sheets.h"
+
 #include <gtest/gtest.h>
 
 #include "harness/logger_run.h"
-#include "print/log_sheets.h"
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
 #include "print/print_menu.h"
@@ -43,13 +44,14 @@ TEST(LogPageHeader, ContinuationHeaderDuringLoggingHasNoPageTotal) {
     kestrel::print_continuation_header(run);
   });
   EXPECT_EQ(r.program.printed(),
-            std::string(51, ' ') + "LOG  Page 3 of     Pages\r\n"
-            "\r\n"
-            " 1993 June QSO Party            Q2XYZ       FN31\r\n"
-            "\r\n"
-            "    MHz.\r\n"
-            "    Band          UTC Time       Stn Worked      Grid Rcvd      # New Grids\r\n"
-            "          06/13\r\n");
+            std::string(51, ' ') +
+                "LOG  Page 3 of     Pages\r\n"
+                "\r\n"
+                " 1993 June QSO Party            Q2XYZ       FN31\r\n"
+                "\r\n"
+                "    MHz.\r\n"
+                "    Band          UTC Time       Stn Worked      Grid Rcvd      # New Grids\r\n"
+                "          06/13\r\n");
   EXPECT_EQ(r.run->printout.page_line, 7);
 }
 
@@ -78,13 +80,14 @@ std::vector<QsoRecord> joined(std::vector<std::vector<QsoRecord>> parts) {
 }
 
 // The print menu on a log: `keys`, then 9 to leave unless `leave` is false.
-harness::LoggerRun from_menu(const std::vector<QsoRecord>& qsos, const std::string& keys, int logging_mode = 1,
-                             bool leave = true) {
-  return harness::run_logger({}, con::Script{}.type(keys).type(leave ? "9" : ""), [&](kestrel::Run& run) {
-    print_fixture::fill(run, qsos);
-    run.settings.logging_mode = logging_mode;
-    kestrel::enter_print_menu(run, false);
-  });
+harness::LoggerRun from_menu(const std::vector<QsoRecord>& qsos, const std::string& keys,
+                             int logging_mode = 1, bool leave = true) {
+  return harness::run_logger({}, con::Script{}.type(keys).type(leave ? "9" : ""),
+                             [&](kestrel::Run& run) {
+                               print_fixture::fill(run, qsos);
+                               run.settings.logging_mode = logging_mode;
+                               kestrel::enter_print_menu(run, false);
+                             });
 }
 
 long count_of(const std::vector<std::string>& lines, const std::string& text) {
@@ -94,18 +97,21 @@ long count_of(const std::vector<std::string>& lines, const std::string& text) {
 const std::string kPageLine(51, ' ');
 
 TEST(LogInEntryOrder, FiftyQsosFillOnePageAndTheFiftyFirstBeginsPageTwo) {
-  const std::vector<std::string> fifty = lines_of(from_menu(qsos_at("144", 50, 1800), "4").program.printed());
+  const std::vector<std::string> fifty =
+      lines_of(from_menu(qsos_at("144", 50, 1800), "4").program.printed());
   ASSERT_EQ(fifty.size(), 7u + 50 + 2);
   EXPECT_EQ(fifty[0], kPageLine + "LOG  Page 1 of 1 Pages");
   EXPECT_EQ(fifty[57], "\f");
   EXPECT_EQ(fifty[58], "\f") << "the second form feed, and no sheet with only a header";
 
-  const std::vector<std::string> more = lines_of(from_menu(qsos_at("144", 51, 1800), "4").program.printed());
+  const std::vector<std::string> more =
+      lines_of(from_menu(qsos_at("144", 51, 1800), "4").program.printed());
   ASSERT_EQ(more.size(), 7u + 50 + 1 + 7 + 1 + 2);
   EXPECT_EQ(more[0], kPageLine + "LOG  Page 1 of 2 Pages");
   EXPECT_EQ(more[57], "\f");
   EXPECT_EQ(more[58], kPageLine + "LOG  Page 2 of 2 Pages");
-  EXPECT_EQ(more[63], "    Band          UTC Time       Stn Worked      Grid Rcvd      # New Grids");
+  EXPECT_EQ(more[63],
+            "    Band          UTC Time       Stn Worked      Grid Rcvd      # New Grids");
   EXPECT_EQ(more[65].substr(0, 22), "    144           1850");
 }
 
@@ -130,8 +136,8 @@ TEST(LogInEntryOrder, AfterTheContestEntryShowsOnlyTheStartDate) {
 }
 
 TEST(LogInEntryOrder, NoteScreenTellsToPrintTheLogByBand) {
-  const auto log = joined({qsos_at("144", 1, 2300), qsos_at("144", 1, 2200), qsos_at("144", 1, 2100),
-                           qsos_at("144", 1, 2000)});
+  const auto log = joined({qsos_at("144", 1, 2300), qsos_at("144", 1, 2200),
+                           qsos_at("144", 1, 2100), qsos_at("144", 1, 2000)});
   harness::LoggerRun r = harness::run_logger({}, con::Script{}.type("4"), [&](kestrel::Run& run) {
     print_fixture::fill(run, log);
     kestrel::enter_print_menu(run, false);
@@ -146,7 +152,8 @@ TEST(LogInEntryOrder, NoteScreenTellsToPrintTheLogByBand) {
 }
 
 TEST(LogByBand, ABandThatStartsOnTheSecondDayTakesItsDayFromTheOperator) {
-  const auto log = joined({qsos_at("144", 2, 2200), qsos_at("432", 1, 2330), qsos_at("432", 1, 10)});
+  const auto log =
+      joined({qsos_at("144", 2, 2200), qsos_at("432", 1, 2330), qsos_at("432", 1, 10)});
   // No page numbers; 144 from the start date, 432 from the 17th.
   harness::LoggerRun r = from_menu(log, "5n\r17\r");
   const std::vector<std::string> lines = lines_of(r.program.printed());
@@ -176,11 +183,11 @@ TEST(LogByBand, StartDateEntryScreenAndCancel) {
 
 TEST(LogForOneBand, KeepsTheByBandPageNumbersAfterAMistypedBand) {
   // 144 (57 QSOs) is on pages 2 and 3 of the by-band printout, 432 on page 5.
-  harness::LoggerRun r = harness::run_logger({}, con::Script{}.type("614\r903\r432\r1\r16\r9"),
-                                             [](kestrel::Run& run) {
-                                               print_fixture::fill(run);
-                                               kestrel::enter_print_menu(run, false);
-                                             });
+  harness::LoggerRun r =
+      harness::run_logger({}, con::Script{}.type("614\r903\r432\r1\r16\r9"), [](kestrel::Run& run) {
+        print_fixture::fill(run);
+        kestrel::enter_print_menu(run, false);
+      });
   const std::vector<std::string> lines = lines_of(r.program.printed());
   EXPECT_EQ(lines[0], kPageLine + "LOG  Page  5  of  6  Pages");
   EXPECT_EQ(r.program.tones(), (std::vector<con::ToneRecord>{{600, 5}, {600, 5}}))
@@ -188,20 +195,23 @@ TEST(LogForOneBand, KeepsTheByBandPageNumbersAfterAMistypedBand) {
 }
 
 TEST(LogForOneBand, StartDateEntryHasItsOwnCancelLineAndAnEmptyBandReturns) {
-  harness::LoggerRun r = harness::run_logger({}, con::Script{}.type("6144\r"), [](kestrel::Run& run) {
-    print_fixture::fill(run);
-    kestrel::enter_print_menu(run, false);
-  });
+  harness::LoggerRun r =
+      harness::run_logger({}, con::Script{}.type("6144\r"), [](kestrel::Run& run) {
+        print_fixture::fill(run);
+        kestrel::enter_print_menu(run, false);
+      });
   EXPECT_EQ(r.program.line(7), "    [ Enter ] = 01/16   [ C ] to Cancel");
-  harness::LoggerRun back = harness::run_logger({}, con::Script{}.type("6\r9"), [](kestrel::Run& run) {
-    print_fixture::fill(run);
-    kestrel::enter_print_menu(run, false);
-  });
+  harness::LoggerRun back =
+      harness::run_logger({}, con::Script{}.type("6\r9"), [](kestrel::Run& run) {
+        print_fixture::fill(run);
+        kestrel::enter_print_menu(run, false);
+      });
   EXPECT_FALSE(back.program.script_ended);
   EXPECT_EQ(back.program.printed(), "");
 }
 
-harness::LoggerRun reprint(const std::vector<QsoRecord>& qsos, bool printer, const std::string& keys) {
+harness::LoggerRun reprint(const std::vector<QsoRecord>& qsos, bool printer,
+                           const std::string& keys) {
   return harness::run_logger({}, con::Script{}.type(keys), [&](kestrel::Run& run) {
     print_fixture::fill(run, qsos);
     run.settings.printer_in_use = printer;
@@ -223,7 +233,8 @@ TEST(ReprintOffer, WithoutAPrinterShowsOnlyTheContestTitle) {
 
 TEST(ReprintOffer, EnterContinuesWhereTheLoadLeftThePrintout) {
   harness::LoggerRun r = reprint(qsos_at("144", 51, 1800), true, "\r");
-  EXPECT_EQ(r.program.line(7), "Re-print the entire log  [ Y ]  or continue where you left off  [ Enter ]");
+  EXPECT_EQ(r.program.line(7),
+            "Re-print the entire log  [ Y ]  or continue where you left off  [ Enter ]");
   EXPECT_EQ(r.program.line(9), "    Wait");
   EXPECT_EQ(r.program.printed(), "");
   EXPECT_EQ(r.run->printout.page, 2);

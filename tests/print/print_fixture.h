@@ -11,7 +11,9 @@
 
 namespace print_fixture {
 
-inline std::string golden_path(const std::string& name) { return std::string(TEST_DATA_DIR) + "/golden/" + name; }
+inline std::string golden_path(const std::string& name) {
+  return std::string(TEST_DATA_DIR) + "/golden/" + name;
+}
 
 inline std::string read_golden(const std::string& name) {
   return con::read_file(golden_path(name)).value_or("<missing " + name + ">");
@@ -19,21 +21,30 @@ inline std::string read_golden(const std::string& name) {
 
 // The QSO records of the fixture LOG file.
 inline std::vector<kestrel::QsoRecord> contest_qsos() {
-  const std::vector<std::string> items = con::read_items(golden_path("contest.LOG")).value_or(std::vector<std::string>{});
+  const std::vector<std::string> items =
+      con::read_items(golden_path("contest.LOG")).value_or(std::vector<std::string>{});
   std::vector<kestrel::QsoRecord> qsos;
-  for (size_t i = 3; i + 2 < items.size(); i += 3) qsos.push_back({items[i], items[i + 1], items[i + 2]});
+  for (size_t i = 3; i + 2 < items.size(); i += 3)
+    qsos.push_back({items[i], items[i + 1], items[i + 2]});
   return qsos;
 }
 
-inline harness::Contest contest() { return {"1993 Jan. VHF Sweepstakes", "01/16", "1", 1, ""}; }
+inline harness::Contest contest() {
+  return {"1993 Jan. VHF Sweepstakes", "01/16", "1", 1, ""};
+}
 
 // Fills the Run with a log (the fixture log by default), the station data,
 // the point table of its contest and a printer in use, real-time logging.
 inline void fill(kestrel::Run& run, const std::vector<kestrel::QsoRecord>& qsos = contest_qsos(),
                  const harness::Contest& kind = contest()) {
   harness::fill_log(run, kind, qsos);
-  run.station = {"QA3ABC", "Pat Operator  QA3ABC", "12 Hilltop Road", "Ridgeville, PA 18000",
-                 "FN20",   "Pt. Oaks Radio Club",  "EPA"};
+  run.station = {"QA3ABC",
+                 "Pat Operator  QA3ABC",
+                 "12 Hilltop Road",
+                 "Ridgeville, PA 18000",
+                 "FN20",
+                 "Pt. Oaks Radio Club",
+                 "EPA"};
   run.settings.printer_in_use = true;
   run.settings.logging_mode = 1;
   kestrel::set_point_table(run, kind.code);

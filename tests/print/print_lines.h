@@ -17,6 +17,8 @@ inline std::vector<std::string> lines_of(const std::string& bytes) {
 }
 
 // The line without its trailing blanks.
-inline std::string trimmed(const std::string& line) { return line.substr(0, line.find_last_not_of(' ') + 1); }
+inline std::string trimmed(const std::string& line) {
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
 
 }  // namespace print_lines

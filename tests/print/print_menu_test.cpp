@@ -1,10 +1,11 @@
 // The print menu: entering it from P and PW, its screen with and without a
 // printer, the keys it takes, the reset before every printout and the exit.
+#include "print/print_menu.h"
+
 #include <gtest/gtest.h>
 
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
-#include "print/print_menu.h"
 
 namespace {
 

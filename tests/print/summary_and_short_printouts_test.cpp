@@ -11,18 +11,22 @@ namespace {
 using kestrel::QsoRecord;
 using print_lines::lines_of;
 
-harness::Contest june() { return {"1993 June QSO Party", "06/12", "2", 2, ""}; }
+harness::Contest june() {
+  return {"1993 June QSO Party", "06/12", "2", 2, ""};
+}
 
 // Printer lines of the print menu `keys` (then 9) on a log; `adjust` may
 // change the filled Run first.
 std::vector<std::string> printout(const std::string& keys, const std::vector<QsoRecord>& qsos,
                                   const std::function<void(kestrel::Run&)>& adjust = {},
-                                  const harness::Files& files = {}, const harness::Contest& kind = print_fixture::contest()) {
-  harness::LoggerRun r = harness::run_logger(files, con::Script{}.type(keys).type("9"), [&](kestrel::Run& run) {
-    print_fixture::fill(run, qsos, kind);
-    if (adjust) adjust(run);
-    kestrel::enter_print_menu(run, false);
-  });
+                                  const harness::Files& files = {},
+                                  const harness::Contest& kind = print_fixture::contest()) {
+  harness::LoggerRun r =
+      harness::run_logger(files, con::Script{}.type(keys).type("9"), [&](kestrel::Run& run) {
+        print_fixture::fill(run, qsos, kind);
+        if (adjust) adjust(run);
+        kestrel::enter_print_menu(run, false);
+      });
   EXPECT_FALSE(r.program.script_ended);
   return lines_of(r.program.printed());
 }
@@ -31,7 +35,8 @@ long count_of(const std::vector<std::string>& lines, const std::string& text) {
   return std::count(lines.begin(), lines.end(), text);
 }
 
-QsoRecord qso(const std::string& band, const std::string& grid_time, const std::string& call = "Q1AW") {
+QsoRecord qso(const std::string& band, const std::string& grid_time,
+              const std::string& call = "Q1AW") {
   return {band, grid_time, call};
 }
 
@@ -66,14 +71,16 @@ TEST(SummarySheet, AScoreOfAMillionOrMoreIsPrintedWhole) {
     run.log.grid_count[6] = 900;
   });
   EXPECT_EQ(count_of(lines, "                        Claimed score =1,080,000"), 1);
-  EXPECT_EQ(count_of(lines, "    TOTALS     300           1200          900           1080000 "), 1);
+  EXPECT_EQ(count_of(lines, "    TOTALS     300           1200          900           1080000 "),
+            1);
 }
 
 TEST(GridSheets, ABandThatStartsOnAFullPageBreaksAfterItsFirstQso) {
   // 43 new grids on 50 MHz bring the page line to 55 with the band's totals.
   std::vector<QsoRecord> log;
   for (int n = 1; n <= 43; ++n) {
-    const std::string grid = std::string("FN") + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
+    const std::string grid =
+        std::string("FN") + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
     log.push_back(qso("50", grid + "1800" + (n < 10 ? " " : "") + std::to_string(n) + " - 50"));
   }
   log.push_back(qso("144", "EM121900 ", "Q2B"));
@@ -95,8 +102,9 @@ TEST(QsoRate, OneLineForEveryRunOfQsosInTheSameHour) {
   EXPECT_EQ(one[5], "         2300-2400    1 ");
   EXPECT_EQ(one[7], "         Total QSOs = 1 ");
   // Entered after the contest band by band: hour 18 comes back.
-  const auto mixed = printout("8", {qso("144", "FN201800 "), qso("144", "FN201859 "), qso("144", "FN201900 "),
-                                    qso("432", "FN201805 "), qso("432", "FN200000 ")});
+  const auto mixed =
+      printout("8", {qso("144", "FN201800 "), qso("144", "FN201859 "), qso("144", "FN201900 "),
+                     qso("432", "FN201805 "), qso("432", "FN200000 ")});
   EXPECT_EQ(mixed[5], "         1800-1900    2 ");
   EXPECT_EQ(mixed[6], "         1900-2000    1 ");
   EXPECT_EQ(mixed[7], "         1800-1900    1 ");
@@ -108,7 +116,8 @@ TEST(QsoRate, OneLineForEveryRunOfQsosInTheSameHour) {
 std::string equipment(int records, const std::string& band) {
   std::string file;
   for (int i = 1; i <= records; ++i) {
-    file += harness::quoted_lines({band + " MHz", "TX: rig " + std::to_string(i), "RX: same", "Ant: Yagi"});
+    file += harness::quoted_lines(
+        {band + " MHz", "TX: rig " + std::to_string(i), "RX: same", "Ant: Yagi"});
   }
   return file;
 }
@@ -116,7 +125,8 @@ std::string equipment(int records, const std::string& band) {
 TEST(EquipmentList, ReadsAsFarAsTheTableAllowsAndPrintsTheFirstElevenOnly) {
   const std::vector<QsoRecord> log{qso("144", "FN201800 1 - 144")};
   const auto empty = printout("7", log, {}, {{"EQUIP.DAT", ""}});
-  EXPECT_EQ(empty, (std::vector<std::string>{"", "", "         Equipment list      QA3ABC", "", "", "\f"}));
+  EXPECT_EQ(empty, (std::vector<std::string>{"", "", "         Equipment list      QA3ABC", "", "",
+                                             "\f"}));
 
   const auto many = printout("7", log, {}, {{"EQUIP.DAT", equipment(25, "144")}});
   ASSERT_EQ(many.size(), 5u + 11 * 5 + 1);
@@ -125,8 +135,8 @@ TEST(EquipmentList, ReadsAsFarAsTheTableAllowsAndPrintsTheFirstElevenOnly) {
   // An incomplete last record keeps what it has.
   const std::string cut = equipment(1, "50") + harness::quoted_lines({"144 MHz", "TX: brick"});
   const auto partial = printout("7", log, {}, {{"EQUIP.DAT", cut}});
-  EXPECT_EQ(partial, (std::vector<std::string>{"", "", "         Equipment list      QA3ABC", "", "", "144 MHz",
-                                               "TX: brick", "", "", "", "\f"}));
+  EXPECT_EQ(partial, (std::vector<std::string>{"", "", "         Equipment list      QA3ABC", "",
+                                               "", "144 MHz", "TX: brick", "", "", "", "\f"}));
 }
 
 }  // namespace

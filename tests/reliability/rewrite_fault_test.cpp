@@ -45,12 +45,16 @@ std::vector<Rewrite> rewrites() {
   station_change.enter().key("y").line("qz9zz");
   for (int prompt = 2; prompt <= 7; ++prompt) station_change.enter();
   return {
-      {"NAME.DAT", quoted_lines({"QA3XYZ", "Pat Doe, QA3XYZ", "1 Main St", "Town, CT", "FN31", "", "CT"}),
+      {"NAME.DAT",
+       quoted_lines({"QA3XYZ", "Pat Doe, QA3XYZ", "1 Main St", "Town, CT", "FN31", "", "CT"}),
        kestrel::kestrel_main, station_change, "NAME.DAT could not be written to disk"},
-      {"BEAM.DAT", quoted_lines({"Q1AW", "45", "Q2XY", "90", "Q3ZZ", "135"}), headings::headings_main,
-       typed({"", "3", "4"}, "1"), "BEAM.DAT could not be written: the file is kept as it was."},
-      {"EQUIP.DAT", quoted_lines({"50 MHz", "TX: a", "RX: b", "Ant: c", "144 MHz", "TX: d", "RX: e", "Ant: f"}),
-       rigroll::rigroll_main, typed({"5", "6"}, " 1"), "EQUIP.DAT could not be written: the file is kept as it was."},
+      {"BEAM.DAT", quoted_lines({"Q1AW", "45", "Q2XY", "90", "Q3ZZ", "135"}),
+       headings::headings_main, typed({"", "3", "4"}, "1"),
+       "BEAM.DAT could not be written: the file is kept as it was."},
+      {"EQUIP.DAT",
+       quoted_lines({"50 MHz", "TX: a", "RX: b", "Ant: c", "144 MHz", "TX: d", "RX: e", "Ant: f"}),
+       rigroll::rigroll_main, typed({"5", "6"}, " 1"),
+       "EQUIP.DAT could not be written: the file is kept as it was."},
       {"TILEGEN.INI", quoted_lines({"EM", "EN"}), kestrel_grids_to_work, typed({"fn", "fm", ""}),
        "TILEGEN.INI could not be written"},
   };
@@ -74,7 +78,8 @@ harness::ProgramRun save_under(const Rewrite& rewrite, Fault fault) {
 TEST(RewriteFaults, AFailedRewriteKeepsTheOldFileAndSaysSo) {
   for (const Rewrite& rewrite : rewrites()) {
     for (Fault fault : {Fault::kDiskFull, Fault::kTemporaryFileBlocked}) {
-      SCOPED_TRACE(std::string(rewrite.file) + (fault == Fault::kDiskFull ? ", disk full" : ", blocked"));
+      SCOPED_TRACE(std::string(rewrite.file) +
+                   (fault == Fault::kDiskFull ? ", disk full" : ", blocked"));
       const harness::ProgramRun run = save_under(rewrite, fault);
       EXPECT_EQ(run.file(rewrite.file), rewrite.old_bytes);
       EXPECT_NE(run.screen_dump().find(rewrite.message), std::string::npos) << run.screen_dump();

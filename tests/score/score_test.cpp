@@ -1,9 +1,10 @@
 // The score: points by contest, grids multiplying all bands, the recount
 // after log changes and the summary screen.
+#include "score/score.h"
+
 #include <gtest/gtest.h>
 
 #include "harness/logger_run.h"
-#include "score/score.h"
 
 namespace {
 
@@ -14,8 +15,10 @@ using kestrel::QsoRecord;
 std::vector<QsoRecord> qsos_on(const std::string& band, int n, int grids) {
   std::vector<QsoRecord> out;
   for (int i = 1; i <= n; ++i) {
-    std::string grid = std::string("FN") + static_cast<char>('0' + i % 10) + static_cast<char>('0' + i / 10);
-    std::string field = grid + "1800" + (i <= grids ? (i < 10 ? " " : "") + std::to_string(i) + " - " + band : " ");
+    std::string grid =
+        std::string("FN") + static_cast<char>('0' + i % 10) + static_cast<char>('0' + i / 10);
+    std::string field =
+        grid + "1800" + (i <= grids ? (i < 10 ? " " : "") + std::to_string(i) + " - " + band : " ");
     out.push_back({band, field, "Q" + std::to_string(i) + "AB"});
   }
   return out;
@@ -54,7 +57,7 @@ TEST(Score, PointsByContestTimesTheGridsOfAllBands) {
 
 TEST(Score, RecountRebuildsCountsOfBandsInUseAndSkipsRepeatedNumbers) {
   auto log = qsos_on("144", 4, 2);
-  log.push_back({"144", "EM101900 2 - 144", "Q9ZZ"});  // a repeated number counts once
+  log.push_back({"144", "EM101900 2 - 144", "Q9ZZ"});   // a repeated number counts once
   log.push_back({"0432", "FN011900 1 - 432", "Q8ZZ"});  // matched by its numeric value
   log.push_back({"", "FN011900 1 - 432", "Q7ZZ"});      // matches no band
   harness::LoggerRun r = harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {

@@ -2,8 +2,8 @@
 // files a first start leaves behind, and a later start that retrieves them.
 #include <gtest/gtest.h>
 
-#include "kestrel.h"
 #include "harness/kestrel_keys.h"
+#include "kestrel.h"
 #include "startup_scripts.h"
 
 namespace {

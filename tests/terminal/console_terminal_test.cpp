@@ -37,22 +37,23 @@ TEST_F(DemoRun, ShowsBoxDegreeShadeAndColours) {
     PaneCell cell;
   } cells[] = {
       {2, 10, {"\u2554", 15, 1, false}},  // the box in bright white on blue
-      {3, 12, {" ", 15, 4, false}},        // the title in bright white on red
-      {3, 13, {"T", 15, 4, false}},
-      {4, 23, {"\u00B0", 15, 1, false}},
+      {3, 12, {" ", 15, 4, false}},       // the title in bright white on red
+      {3, 13, {"T", 15, 4, false}},      {4, 23, {"\u00B0", 15, 1, false}},
       {4, 25, {"\u2591", 14, 1, false}},  // yellow
-      {5, 13, {"N", 7, 0, true}},          // blinking white on black
-      {5, 23, {"Q", 0, 7, false}},         // black on white
+      {5, 13, {"N", 7, 0, true}},         // blinking white on black
+      {5, 23, {"Q", 0, 7, false}},        // black on white
   };
   for (const Case& k : cells) {
-    EXPECT_EQ(run.cell(k.row, k.col), k.cell) << k.row << "," << k.col << " " << run.cell(k.row, k.col).text;
+    EXPECT_EQ(run.cell(k.row, k.col), k.cell)
+        << k.row << "," << k.col << " " << run.cell(k.row, k.col).text;
   }
 }
 
 TEST_F(DemoRun, CursorShowsOnlyWhileALineIsRead) {
   run.type("q1");
   ASSERT_TRUE(run.wait_for("Call sign: q1")) << run.screen();
-  EXPECT_EQ(run.pane_format("#{cursor_flag} #{cursor_x},#{cursor_y}"), "1 13,7");  // after "q1" on row 8
+  EXPECT_EQ(run.pane_format("#{cursor_flag} #{cursor_x},#{cursor_y}"),
+            "1 13,7");  // after "q1" on row 8
   run.keys({"Enter"});
   ASSERT_TRUE(run.wait_for("Press keys")) << run.screen();
   EXPECT_EQ(run.pane_format("#{cursor_flag}"), "0");
@@ -65,12 +66,13 @@ TEST_F(DemoRun, TypedLineAndKeysAsTheProgramsTakeThem) {
     std::string sent;
     const char* shown;
   } cases[] = {
-      {false, "F1", "Key 0 59."},      {false, "F10", "Key 0 68."},   {false, "Home", "Key 0 71."},
-      {false, "Up", "Key 0 72."},      {false, "PPage", "Key 0 73."}, {false, "Left", "Key 0 75."},
-      {false, "Right", "Key 0 77."},   {false, "End", "Key 0 79."},   {false, "Down", "Key 0 80."},
-      {false, "NPage", "Key 0 81."},   {false, "IC", "Key 0 82."},    {false, "DC", "Key 0 83."},
-      {false, "BSpace", "Key 8."},     {false, "Enter", "Key 13."},   {true, "\u00B0", "Key 248."},
-      {true, "\u00E9", "Key 130."},    {true, "\u20AC1", "Key 49."},  // no code page 437 euro: dropped
+      {false, "F1", "Key 0 59."},    {false, "F10", "Key 0 68."},   {false, "Home", "Key 0 71."},
+      {false, "Up", "Key 0 72."},    {false, "PPage", "Key 0 73."}, {false, "Left", "Key 0 75."},
+      {false, "Right", "Key 0 77."}, {false, "End", "Key 0 79."},   {false, "Down", "Key 0 80."},
+      {false, "NPage", "Key 0 81."}, {false, "IC", "Key 0 82."},    {false, "DC", "Key 0 83."},
+      {false, "BSpace", "Key 8."},   {false, "Enter", "Key 13."},   {true, "\u00B0", "Key 248."},
+      {true, "\u00E9", "Key 130."},  {true, "\u20AC1", "Key 49."},  // no code page 437 euro:
+                                                                    // dropped
   };
   for (const Case& k : cases) {
     run.type("k");  // a different code in between, so each key shows anew
@@ -114,10 +116,12 @@ TEST_F(DemoRun, LastScreenStaysOnTheNormalScreenWithThePromptBelow) {
   EXPECT_LT(logged, last);
   EXPECT_LT(last, after);
   // The colours stay with the last screen: the title row, now one line up.
-  std::vector<std::vector<terminal::PaneCell>> rows = terminal::pane_cells(run.screen_with_colours(true));
+  std::vector<std::vector<terminal::PaneCell>> rows =
+      terminal::pane_cells(run.screen_with_colours(true));
   bool red_title = false;
   for (const auto& row : rows) {
-    if (row.size() > 13 && row[12].text == "T" && row[12].bg == 4 && row[12].fg == 15) red_title = true;
+    if (row.size() > 13 && row[12].text == "T" && row[12].bg == 4 && row[12].fg == 15)
+      red_title = true;
   }
   EXPECT_TRUE(red_title);
 }
@@ -126,10 +130,9 @@ TEST_F(DemoRun, TerminalIsGivenBackOnEveryWayOut) {
   struct Case {
     int sig;  // 0: Ctrl-C typed
     const char* report;
-  } cases[] = {{0, "[exit 130, terminal sane]"},        {SIGTERM, "[exit 143, terminal sane]"},
-               {SIGHUP, "[exit 129, terminal sane]"},   {SIGQUIT, "[exit 131, terminal sane]"},
-               {SIGSEGV, "[exit 139, terminal sane]"},
-               {SIGABRT, "[exit 134, terminal sane]"}};
+  } cases[] = {{0, "[exit 130, terminal sane]"},       {SIGTERM, "[exit 143, terminal sane]"},
+               {SIGHUP, "[exit 129, terminal sane]"},  {SIGQUIT, "[exit 131, terminal sane]"},
+               {SIGSEGV, "[exit 139, terminal sane]"}, {SIGABRT, "[exit 134, terminal sane]"}};
   for (const Case& k : cases) {
     TmuxRun one(TERMINAL_DEMO_BIN);
     ASSERT_TRUE(one.wait_for("Call sign:")) << one.screen();

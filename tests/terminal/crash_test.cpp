@@ -84,11 +84,19 @@ class CrashRun {
     ASSERT_GT(pid_, 0) << run.screen();
     for (int n = pick(0, 2); n > 0; --n) log_qso(run, true);
     switch (pick(0, 4)) {
-      case 0: type_part_of_a_call(run); break;
-      case 1: type_part_of_a_grid(run); break;
+      case 0:
+        type_part_of_a_call(run);
+        break;
+      case 1:
+        type_part_of_a_grid(run);
+        break;
       case 2:
-      case 3: log_qso(run, false); break;  // killed right after the confirmation
-      default: save_a_change(run); break;
+      case 3:
+        log_qso(run, false);
+        break;  // killed right after the confirmation
+      default:
+        save_a_change(run);
+        break;
     }
     kill_program(run);
     check_log(run);
@@ -212,10 +220,11 @@ class CrashRun {
     ASSERT_TRUE(qsos) << why << ":\n" << bytes;
     const bool as_confirmed = *qsos == on_disk_;
     const bool with_the_last = in_flight_ && *qsos == *in_flight_;
-    if (in_flight_ && on_disk_ != *in_flight_) ++(with_the_last ? kills_after_the_save_ : kills_before_the_save_);
-    ASSERT_TRUE(as_confirmed || with_the_last)
-        << "the LOG file holds " << qsos->size() << " QSOs, " << on_disk_.size() << " were confirmed:\n"
-        << bytes;
+    if (in_flight_ && on_disk_ != *in_flight_)
+      ++(with_the_last ? kills_after_the_save_ : kills_before_the_save_);
+    ASSERT_TRUE(as_confirmed || with_the_last) << "the LOG file holds " << qsos->size() << " QSOs, "
+                                               << on_disk_.size() << " were confirmed:\n"
+                                               << bytes;
     on_disk_ = *qsos;
     in_flight_.reset();
     qsos_checked_ += static_cast<long>(on_disk_.size());
@@ -225,9 +234,9 @@ class CrashRun {
   }
 
   std::mt19937 random_;
-  int pid_ = -1;  // the logger of the session
-  std::string log_bytes_;                 // the LOG file carried to the next run
-  std::vector<Qso> on_disk_;              // QSOs confirmed on the screen, in order
+  int pid_ = -1;                               // the logger of the session
+  std::string log_bytes_;                      // the LOG file carried to the next run
+  std::vector<Qso> on_disk_;                   // QSOs confirmed on the screen, in order
   std::optional<std::vector<Qso>> in_flight_;  // the log with the QSO or change under way
   int serial_ = 0;
   long qsos_checked_ = 0;  // QSOs found in place, over all kills
@@ -237,7 +246,8 @@ class CrashRun {
 
 TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
   const long kills = env_number("KESTREL_CRASH_KILLS", 40);
-  const unsigned seed = static_cast<unsigned>(env_number("KESTREL_CRASH_SEED", std::random_device{}()));
+  const unsigned seed =
+      static_cast<unsigned>(env_number("KESTREL_CRASH_SEED", std::random_device{}()));
   SCOPED_TRACE("KESTREL_CRASH_SEED=" + std::to_string(seed));
   CrashRun crash(seed);
   for (long k = 0; k < kills; ++k) {
@@ -245,9 +255,11 @@ TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
     if (testing::Test::HasFatalFailure()) return;
   }
   std::printf(
-      "crash test: %ld kills survived (%d with a QSO or change just saved, %d before it was), %ld QSOs checked in "
+      "crash test: %ld kills survived (%d with a QSO or change just saved, %d before it was), %ld "
+      "QSOs checked in "
       "place, %d QSOs in the log at the end\n",
-      kills, crash.kills_after_the_save(), crash.kills_before_the_save(), crash.qsos_checked(), crash.qsos_in_log());
+      kills, crash.kills_after_the_save(), crash.kills_before_the_save(), crash.qsos_checked(),
+      crash.qsos_in_log());
 }
 
 }  // namespace

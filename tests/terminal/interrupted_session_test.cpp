@@ -11,7 +11,8 @@ namespace {
 
 using terminal::TmuxRun;
 
-const harness::Files kFiles = {{"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}};
+const harness::Files kFiles = {
+    {"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}};
 
 // A new real-time log on 144 MHz, at its call-sign prompt.
 void start_new_log(TmuxRun& run) {
@@ -75,7 +76,11 @@ TEST(InterruptedSession, UnicodeTypedAtThePromptsIsStoredInCodePage437) {
   run.type("y");
   run.keys({"Enter"});
   ASSERT_TRUE(run.wait_for("Total QSOs = 1")) << run.screen();
-  EXPECT_NE(run.file("STOP.LOG").find("\"Q1\x82" "AW\"\r\n"), std::string::npos) << run.file("STOP.LOG");
+  EXPECT_NE(run.file("STOP.LOG")
+                .find("\"Q1\x82"
+                      "AW\"\r\n"),
+            std::string::npos)
+      << run.file("STOP.LOG");
 }
 
 TEST(InterruptedSession, CtrlCAtAPromptGivesTheTerminalBackAndKeepsTheConfirmedQsos) {
@@ -96,7 +101,9 @@ TEST(InterruptedSession, CtrlCAtAPromptGivesTheTerminalBackAndKeepsTheConfirmedQ
       run.type(line);
       run.keys({"Enter"});
     }
-    ASSERT_TRUE(run.wait_for(typed.empty() ? "Call sign >" : typed.size() == 1 ? "Grid Square =" : "QSO complete"))
+    ASSERT_TRUE(run.wait_for(typed.empty()       ? "Call sign >"
+                             : typed.size() == 1 ? "Grid Square ="
+                                                 : "QSO complete"))
         << run.screen();
     run.keys({"C-c"});
     ASSERT_TRUE(run.wait_for("[exit 130, terminal sane]")) << run.screen(true);

@@ -18,7 +18,8 @@ std::string todays_june_header() {
   gmtime_r(&now, &t);
   char date[16];
   std::snprintf(date, sizeof date, "%02d/%02d", t.tm_mon + 1, t.tm_mday);
-  return "\"" + std::to_string(t.tm_year + 1900) + " June QSO Party\"\r\n\"" + date + "\"\r\n\"2\"\r\n";
+  return "\"" + std::to_string(t.tm_year + 1900) + " June QSO Party\"\r\n\"" + date +
+         "\"\r\n\"2\"\r\n";
 }
 
 TEST(KestrelTerminal, FirstStartShowsTheBannerAndWritesTheNewLog) {
@@ -26,8 +27,10 @@ TEST(KestrelTerminal, FirstStartShowsTheBannerAndWritesTheNewLog) {
   ASSERT_TRUE(run.wait_for("Printer being used  [ Y ]  or  [ Enter ]")) << run.screen();
   const std::string banner = run.screen();
   EXPECT_NE(banner.find("    \u2554\u2550\u2550"), std::string::npos) << banner;
-  EXPECT_NE(banner.find("\u2551            KESTREL.EXE    version 5.2    rev 09/92"), std::string::npos);
-  EXPECT_NE(banner.find("\u2551          This program is used for all ARRL VHF/UHF Contests"), std::string::npos);
+  EXPECT_NE(banner.find("\u2551            KESTREL.EXE    version 5.2    rev 09/92"),
+            std::string::npos);
+  EXPECT_NE(banner.find("\u2551          This program is used for all ARRL VHF/UHF Contests"),
+            std::string::npos);
   EXPECT_EQ(run.cell(6, 5), (terminal::PaneCell{"\u2554", 15, 1, false}));
   EXPECT_EQ(run.cell(16, 76), (terminal::PaneCell{"\u255D", 15, 1, false}));
 
@@ -46,7 +49,8 @@ TEST(KestrelTerminal, FirstStartShowsTheBannerAndWritesTheNewLog) {
   run.type("2");
   ASSERT_TRUE(run.wait_for("Band in MHz =")) << run.screen();  // logging has taken over
 
-  for (const char* name : {"EQUIP.DAT", "BEAM.DAT", "NAME.DAT"}) EXPECT_EQ(run.file(name), "") << name;
+  for (const char* name : {"EQUIP.DAT", "BEAM.DAT", "NAME.DAT"})
+    EXPECT_EQ(run.file(name), "") << name;
   EXPECT_EQ(run.file("JUNE93.LOG"), todays_june_header());
 }
 

@@ -59,4 +59,6 @@ int demo(con::Console& c) {
 
 }  // namespace
 
-int main() { return con::run_in_terminal("terminal_demo", demo); }
+int main() {
+  return con::run_in_terminal("terminal_demo", demo);
+}

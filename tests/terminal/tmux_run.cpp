@@ -41,7 +41,8 @@ std::vector<std::string> tmux_environment() {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string_view entry(*e);
-    if (entry.starts_with("TMUX=") || entry.starts_with("LC_") || entry.starts_with("LANG=")) continue;
+    if (entry.starts_with("TMUX=") || entry.starts_with("LC_") || entry.starts_with("LANG="))
+      continue;
     env.emplace_back(entry);
   }
   env.emplace_back("LANG=C.UTF-8");
@@ -86,13 +87,18 @@ std::string run_command(std::vector<std::string> args, std::vector<std::string> 
   std::string out, err;
   char buf[4096];
   // Standard error is small; read it after standard output ends.
-  for (ssize_t n; (n = ::read(out_pipe[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  for (ssize_t n; (n = ::read(err_pipe[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::read(out_pipe[0], buf, sizeof buf)) > 0;)
+    out.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::read(err_pipe[0], buf, sizeof buf)) > 0;)
+    err.append(buf, static_cast<size_t>(n));
   ::close(out_pipe[0]);
   ::close(err_pipe[0]);
   int wait_status = 0;
   if (failed == 0) ::waitpid(pid, &wait_status, 0);
-  if (status) *status = failed != 0 ? 127 : WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  if (status)
+    *status = failed != 0              ? 127
+              : WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
+                                       : 128 + WTERMSIG(wait_status);
   if (error_text) *error_text = err;
   return out;
 }
@@ -148,7 +154,8 @@ std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured) {
   for (size_t i = 0; i < captured.size();) {
     unsigned char ch = static_cast<unsigned char>(captured[i]);
     if (ch == '\x1b' && i + 1 < captured.size() && captured[i + 1] == '[') {
-      size_t end = captured.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", i + 2);
+      size_t end =
+          captured.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", i + 2);
       if (end == std::string::npos) break;
       if (captured[end] == 'm') apply_sgr(captured.substr(i + 2, end - i - 2), pen);
       i = end + 1;
@@ -171,15 +178,18 @@ TmuxRun::TmuxRun(const std::string& binary, const harness::Files& files) {
   socket_ = "kestrel-" + fs::path(dir_.path()).filename().string();
   std::string config = dir_.path() + "/.tmux.conf";
   std::ofstream(config) << kConfig;
-  std::vector<std::string> start{"tmux", "-u", "-L", socket_, "-f", config, "new-session", "-d",
-                                 "-s", "t", "-x", "80", "-y", "25", "-c", dir_.path(), "--",
-                                 "sh", "-c", kPaneScript, fs::absolute(binary).string()};
+  std::vector<std::string> start{
+      "tmux", "-u",        "-L", socket_, "-f", config,      "new-session",
+      "-d",   "-s",        "t",  "-x",    "80", "-y",        "25",
+      "-c",   dir_.path(), "--", "sh",    "-c", kPaneScript, fs::absolute(binary).string()};
   int null_fd = ::open("/dev/null", O_RDONLY);
   run_command(start, tmux_environment(), null_fd, nullptr, nullptr, true);
   ::close(null_fd);
 }
 
-TmuxRun::~TmuxRun() { tmux({"kill-server"}); }
+TmuxRun::~TmuxRun() {
+  tmux({"kill-server"});
+}
 
 std::string TmuxRun::tmux(std::initializer_list<std::string> args) const {
   std::vector<std::string> all{"tmux", "-u", "-L", socket_};
@@ -187,7 +197,9 @@ std::string TmuxRun::tmux(std::initializer_list<std::string> args) const {
   return run_command(all, tmux_environment(), -1, nullptr, nullptr);
 }
 
-void TmuxRun::type(std::string_view text) { tmux({"send-keys", "-t", "t", "-l", std::string(text)}); }
+void TmuxRun::type(std::string_view text) {
+  tmux({"send-keys", "-t", "t", "-l", std::string(text)});
+}
 
 void TmuxRun::keys(std::initializer_list<std::string> names) {
   for (const std::string& name : names) tmux({"send-keys", "-t", "t", name});
@@ -197,7 +209,8 @@ std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers) {
   for (const Answer& a : answers) {
     run.type(a.typed);
     if (a.enter) run.keys({"Enter"});
-    if (!run.wait_for(a.next)) return "no \"" + a.next + "\" after \"" + a.typed + "\":\n" + run.screen();
+    if (!run.wait_for(a.next))
+      return "no \"" + a.next + "\" after \"" + a.typed + "\":\n" + run.screen();
   }
   return "";
 }
@@ -261,7 +274,8 @@ int TmuxRun::program_pid() const {
     if (close == std::string::npos) continue;
     int parent = 0;
     char state = 0;
-    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == shell_pid) {
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 &&
+        parent == shell_pid) {
       return std::atoi(entry.path().filename().c_str());
     }
   }
