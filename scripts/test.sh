@@ -6,7 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/scripts/deps.sh"
 # The layout of every C++ file is the one .clang-format gives; a difference fails.
-(cd "$here" && git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
+(cd "$here" && { git ls-files -co --exclude-standard '*.cpp' '*.h' 2>/dev/null ||
+  find console logger headings rigroll export tests -name '*.cpp' -o -name '*.h'; } |
+  xargs clang-format --dry-run --Werror)
 build="$here/build-test"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTREL_SANITIZE=ON -DKESTREL_WERROR=ON -DKESTREL_BENCHMARKS=ON >/dev/null
 cmake --build "$build"
