@@ -27,16 +27,18 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
     err += "kestrel-export: " + error + "\n";
     return 1;
   }
-  std::vector<std::string> warnings;
-  std::vector<SubmittedQso> qsos = submitted_qsos(*log, options, warnings);
-  for (const std::string& w : warnings) err += "kestrel-export: " + w + "\n";
+  std::optional<std::vector<SubmittedQso>> qsos = submitted_qsos(*log, options, error);
+  if (!qsos) {
+    err += "kestrel-export: " + error + "\n";
+    return 1;
+  }
   const std::string text =
-      options.adif ? adif_text(*log, options, qsos) : cabrillo_text(*log, options, qsos);
+      options.adif ? adif_text(*log, options, *qsos) : cabrillo_text(*log, options, *qsos);
   if (!con::rewrite_file(output, text)) {
     err += "kestrel-export: " + output + " could not be written\n";
     return 1;
   }
-  out += output + ": " + std::to_string(qsos.size()) + " QSOs, claimed score " +
+  out += output + ": " + std::to_string(qsos->size()) + " QSOs, claimed score " +
          std::to_string(log->claimed_score) + "\n";
   return 0;
 }

@@ -1,5 +1,6 @@
 // The command line of kestrel-export.
 #include <algorithm>
+#include <cstdio>
 
 #include "console.h"
 #include "submission.h"
@@ -42,6 +43,32 @@ bool plain_base_name(const std::string& name) {
   });
 }
 
+// BAND=DAY: a band as the log or the QSO lines name it, a day of the month.
+bool band_start_text(const std::string& text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0 || text.size() - equals - 1 > 2 ||
+      text.size() - equals - 1 < 1) {
+    return false;
+  }
+  auto band_char = [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.' || ch == 'G'; };
+  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  return std::all_of(text.begin(), text.begin() + equals, band_char) &&
+         std::all_of(text.begin() + equals + 1, text.end(), digit);
+}
+
+// The contest periods, one line each, for --help.
+std::string contest_periods_text() {
+  std::string text;
+  for (const kestrel::ContestPeriod& p : kestrel::contest_periods()) {
+    char line[128];
+    std::snprintf(line, sizeof line, "  %-40s %04d day %d to %04d day %d\n",
+                  (std::string(p.contests) + " (" + p.codes + ")").c_str(), p.first.hhmm,
+                  p.first.day + 1, p.last.hhmm, p.last.day + 1);
+    text += line;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -61,12 +88,21 @@ std::string usage_text() {
          "  --station FIXED|MOBILE|PORTABLE|ROVER|ROVER-LIMITED|ROVER-UNLIMITED|DISTRIBUTED\n"
          "                         (default FIXED)\n"
          "  --transmitter ONE|TWO|LIMITED|UNLIMITED|SWL  (default ONE)\n"
-         "  --day-change-by-band   move to the next day per band, for a log entered band\n"
-         "                         by band after the contest\n"
+         "  --day-change-by-band   date each band on its own, for a log typed in band by\n"
+         "                         band after the contest; the QSO lines go in time order\n"
+         "  --band-start BAND=DAY  with --day-change-by-band: the UTC day of the month of\n"
+         "                         the band's first QSO, e.g. 1296=14 (by default the\n"
+         "                         earliest day on which its time is inside the contest)\n"
          "  --help                 this text\n"
          "\n"
          "Dates: the contest year and start date come from the log's header; a QSO whose\n"
-         "time is earlier than the one before it starts the next UTC day.\n";
+         "time is earlier than the one before it (of its band, with --day-change-by-band)\n"
+         "starts the next UTC day. A log that would date a QSO outside the contest period\n"
+         "is refused. The periods, in UTC, day 1 being the start date:\n" +
+         contest_periods_text() +
+         "A Sprint's period holds a four-hour evening anywhere from the east coast to\n"
+         "Hawaii, whether the start date is the evening's own date or the UTC date of its\n"
+         "first QSO.\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -82,6 +118,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.force = true;
     } else if (arg == "--day-change-by-band") {
       o.day_change_by_band = true;
+    } else if (arg == "--band-start") {
+      if (i + 1 >= args.size() || !band_start_text(con::upper_case(args[i + 1]))) {
+        parsed.error = "--band-start needs BAND=DAY, e.g. 1296=14 (see --help)";
+        return parsed;
+      }
+      o.band_starts.push_back(con::upper_case(args[++i]));
     } else if (arg.rfind("--", 0) == 0) {
       auto choice = std::find_if(choices().begin(), choices().end(),
                                  [&](const Choice& c) { return arg == c.flag; });
@@ -106,6 +148,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       parsed.error = "only one BASENAME, without extension (see --help)";
       return parsed;
     }
+  }
+  if (!o.band_starts.empty() && !o.day_change_by_band) {
+    parsed.error = "--band-start goes with --day-change-by-band (see --help)";
   }
   if (!o.help && o.base_name.empty()) parsed.error = "no BASENAME given (see --help)";
   if (!o.help && !o.base_name.empty() && !plain_base_name(o.base_name)) {

@@ -1,8 +1,5 @@
-// The QSOs of a submission: band tokens, dates by the day rule of the log
-// sheets, rover calls.
-#include <cstdio>
-#include <ctime>
-#include <map>
+// The QSOs of a submission: band tokens, dates, time order, rover calls.
+#include <algorithm>
 
 #include "console.h"
 #include "submission.h"
@@ -28,23 +25,6 @@ const BandNames* band_names(double mhz) {
     if (b.mhz == mhz) return &b;
   }
   return nullptr;
-}
-
-// yyyy-mm-dd of the contest's day `day` (0 the start date), across month ends.
-std::string contest_date(int year, const std::string& start_date, int day) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = static_cast<int>(con::numeric_value(start_date.substr(0, 2))) - 1;
-  t.tm_mday =
-      static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3, 2) : "")) +
-      day;
-  t.tm_hour = 12;
-  std::time_t when = timegm(&t);
-  std::tm out{};
-  gmtime_r(&when, &out);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", out.tm_year + 1900, out.tm_mon + 1, out.tm_mday);
-  return buf;
 }
 
 bool is_letter(char ch) {
@@ -76,39 +56,26 @@ std::string adif_band_of(double mhz) {
   return b ? b->adif : "";
 }
 
-std::vector<SubmittedQso> submitted_qsos(const ContestLog& contest, const Options& options,
-                                         std::vector<std::string>& warnings) {
+std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contest,
+                                                        const Options& options,
+                                                        std::string& error) {
   const kestrel::LogTables& log = *contest.log;
-  const kestrel::QsoRecord& header = log.records[kestrel::kHeaderRecord];
-  const int year = static_cast<int>(con::numeric_value(header.band.substr(0, 4)));
-  std::map<std::string, std::pair<double, int>> last_by_band;  // band: last time, day
-  double last_time = -1;
-  int day = 0;
-  int going_back = 0;
+  std::optional<std::vector<int>> days = qso_days(contest, options, error);
+  if (!days) return std::nullopt;
+  // The lines go in time order; a log typed in band by band is not.
+  std::vector<int> order(days->size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  auto moment = [&](int i) {
+    const kestrel::QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
+    return std::pair((*days)[i], con::numeric_value(kestrel::time_of(q)));
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return moment(a) < moment(b); });
   std::vector<SubmittedQso> qsos;
-  for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
-    const kestrel::QsoRecord& q = log.records[r];
+  for (int i : order) {
+    const kestrel::QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
     const double mhz = log.band_mhz[kestrel::band_index_of(log, q.band)];
-    const double time = con::numeric_value(kestrel::time_of(q));
-    if (last_time >= 0 && time < last_time) {
-      ++going_back;
-      ++day;
-    }
-    last_time = time;
-    int qso_day = day;
-    if (options.day_change_by_band) {
-      auto [it, first] = last_by_band.try_emplace(band_token_of(mhz), time, 0);
-      if (!first && time < it->second.first) ++it->second.second;
-      it->second.first = time;
-      qso_day = it->second.second;
-    }
-    qsos.push_back({band_token_of(mhz), adif_band_of(mhz),
-                    contest_date(year, header.grid_time, qso_day), kestrel::time_of(q),
-                    submitted_call(q.call), kestrel::grid_of(q)});
-  }
-  if (going_back > 2 && !options.day_change_by_band) {
-    warnings.push_back("warning: the QSO times go back " + std::to_string(going_back) +
-                       " times; if the log was entered band by band, use --day-change-by-band");
+    qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(log, (*days)[i]),
+                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q)});
   }
   return qsos;
 }

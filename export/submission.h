@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/contest_period.h"
 #include "data/log_tables.h"
 #include "data/station_data.h"
 
@@ -18,10 +19,11 @@ struct Options {
   bool adif = false;
   bool force = false;
   bool day_change_by_band = false;
-  std::string contest;  // empty: from the contest code
+  std::vector<std::string> band_starts;  // BAND=DAY of each --band-start
+  std::string contest;                   // empty: from the contest code
   std::string mode = "PH";
   std::string category_operator = "SINGLE-OP";
-  std::string category_band;  // empty: ALL, or the Sprint's band
+  std::string category_band;  // empty: ALL, or the Sprint's band value
   std::string category_power = "LOW";
   std::string category_station = "FIXED";
   std::string category_transmitter = "ONE";
@@ -57,10 +59,17 @@ struct SubmittedQso {
   std::string grid;
 };
 
-// The QSOs in log order with their dates; `warnings` gets a line for a log
-// whose day rule looks wrong.
-std::vector<SubmittedQso> submitted_qsos(const ContestLog& log, const Options& options,
-                                         std::vector<std::string>& warnings);
+// yyyy-mm-dd of contest day `day` (0 the start date in the header).
+std::string contest_date(const kestrel::LogTables& log, int day);
+// The contest day of each QSO in log order: by the times of the whole log,
+// or with --day-change-by-band by the times of each band. Nullopt and a
+// one-line error when a QSO would fall outside the contest period.
+std::optional<std::vector<int>> qso_days(const ContestLog& log, const Options& options,
+                                         std::string& error);
+// The QSOs with their dates in time order, or nullopt and the error of
+// qso_days.
+std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& log,
+                                                        const Options& options, std::string& error);
 
 std::string band_token_of(double mhz);
 std::string adif_band_of(double mhz);

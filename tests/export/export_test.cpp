@@ -1,5 +1,5 @@
 // kestrel-export: the Cabrillo and ADIF files of a fixture log compared whole,
-// the band tokens, the day rule across midnights, rovers, and the errors.
+// the band tokens, the dates inside the contest period, rovers, and the errors.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,47 +89,139 @@ TEST(Export, BandTokens) {
   }
 }
 
-std::string log_of(const std::string& start,
-                   const std::vector<std::pair<std::string, std::string>>& qsos) {
-  std::vector<std::string> fields{"1993 Jan. VHF Sweepstakes", start, "1"};
+using Qsos = std::vector<std::pair<std::string, std::string>>;  // band, hhmm
+
+std::string log_of(const std::string& code, const std::string& start, const Qsos& qsos) {
+  std::vector<std::string> fields{"1993 Contest", start, code};
   for (const auto& [band, time] : qsos) {
     fields.insert(fields.end(), {band, "FN20" + time + " ", "Q1AW"});
   }
   return harness::quoted_lines(fields);
 }
 
-std::vector<std::string> dates_of(const std::string& cabrillo) {
-  std::vector<std::string> dates;
+// The band token, date and time of each QSO line, in file order.
+std::vector<std::string> qso_lines_of(const std::string& cabrillo) {
+  std::vector<std::string> lines;
   for (size_t at = cabrillo.find("QSO: "); at != std::string::npos;
        at = cabrillo.find("QSO: ", at + 1)) {
-    dates.push_back(cabrillo.substr(at + 14, 10));
+    std::string band = cabrillo.substr(at + 5, 5);
+    band.erase(0, band.find_first_not_of(' '));
+    lines.push_back(band + " " + cabrillo.substr(at + 14, 15));
   }
-  return dates;
+  return lines;
 }
 
-TEST(Export, DayRuleAcrossMidnightsAndMonthEnds) {
-  ExportRun two = run_export(
-      {{"L.LOG",
-        log_of("01/31", {{"144", "2300"}, {"144", "0100"}, {"432", "0200"}, {"144", "0030"}})}},
-      {"L"});
-  EXPECT_EQ(dates_of(two.dir->read("L.CBR")),
-            (std::vector<std::string>{"1993-01-31", "1993-02-01", "1993-02-01", "1993-02-02"}));
-  EXPECT_EQ(two.err, "");
-  // Entered band by band: three times going back get a warning, and the
-  // per-band rule gives each band its own days.
-  std::string by_band = log_of("06/12", {{"144", "1800"},
-                                         {"144", "0100"},
-                                         {"432", "1900"},
-                                         {"432", "0200"},
-                                         {"50", "2000"},
-                                         {"50", "0300"}});
-  ExportRun warned = run_export({{"B.LOG", by_band}}, {"B"});
-  EXPECT_NE(warned.err.find("--day-change-by-band"), std::string::npos);
-  ExportRun banded = run_export({{"B.LOG", by_band}}, {"--day-change-by-band", "B"});
-  EXPECT_EQ(dates_of(banded.dir->read("B.CBR")),
-            (std::vector<std::string>{"1993-06-12", "1993-06-13", "1993-06-12", "1993-06-13",
-                                      "1993-06-12", "1993-06-13"}));
-  EXPECT_EQ(banded.err, "");
+TEST(Export, DatesStayInsideTheContestPeriod) {
+  // A June log typed in after the contest band by band: 144, 432, then 1296
+  // first worked on the second day, then 50.
+  const Qsos by_band = {{"144", "1805"},  {"144", "2200"}, {"144", "0030"}, {"144", "1500"},
+                        {"432", "1810"},  {"432", "2300"}, {"432", "1600"}, {"1296", "1400"},
+                        {"1296", "1410"}, {"50", "2000"},  {"50", "2100"}};
+  const std::string period = "outside the contest period 1993-06-13 1800 to 1993-06-15 0259; ";
+  struct Case {
+    const char* code;
+    const char* start;
+    Qsos qsos;
+    std::vector<std::string> args;
+    std::vector<std::string> lines;  // band, date and time of the QSO lines
+    std::string error;
+  } cases[] = {
+      // In order of entry a time earlier than the one before starts the
+      // next day, across a month end.
+      {"1",
+       "01/31",
+       {{"144", "2300"}, {"144", "0100"}, {"432", "0200"}, {"144", "0030"}},
+       {},
+       {"144 1993-01-31 2300", "144 1993-02-01 0100", "432 1993-02-01 0200", "144 1993-02-02 0030"},
+       ""},
+      // The band-by-band log in order of entry: 432's 1600 falls on the third
+      // day, after the end.
+      {"2",
+       "06/13",
+       by_band,
+       {},
+       {},
+       "QSO 7 (432 at 1600) would be dated 1993-06-15, " + period +
+           "if the log was entered band by band, use --day-change-by-band"},
+      // By band: 1296 starts on the second day, its 1400 being before the
+      // start on the first; the lines go in time order.
+      {"2",
+       "06/13",
+       by_band,
+       {"--day-change-by-band"},
+       {"144 1993-06-13 1805", "432 1993-06-13 1810", "50 1993-06-13 2000", "50 1993-06-13 2100",
+        "144 1993-06-13 2200", "432 1993-06-13 2300", "144 1993-06-14 0030", "1.2G 1993-06-14 1400",
+        "1.2G 1993-06-14 1410", "144 1993-06-14 1500", "432 1993-06-14 1600"},
+       ""},
+      // 50 was worked on Sunday evening.
+      {"2",
+       "06/13",
+       by_band,
+       {"--day-change-by-band", "--band-start", "50=14"},
+       {"144 1993-06-13 1805", "432 1993-06-13 1810", "144 1993-06-13 2200", "432 1993-06-13 2300",
+        "144 1993-06-14 0030", "1.2G 1993-06-14 1400", "1.2G 1993-06-14 1410",
+        "144 1993-06-14 1500", "432 1993-06-14 1600", "50 1993-06-14 2000", "50 1993-06-14 2100"},
+       ""},
+      {"2",
+       "06/13",
+       by_band,
+       {"--day-change-by-band", "--band-start", "432=14"},
+       {},
+       "QSO 7 (432 at 1600) would be dated 1993-06-15, " + period +
+           "give the band's first day with --band-start 432=DAY"},
+      {"2",
+       "06/13",
+       by_band,
+       {"--day-change-by-band", "--band-start", "50=16"},
+       {},
+       "--band-start 50=16: 16 is not a day of the contest (13, 14 or 15)"},
+      {"2",
+       "06/13",
+       by_band,
+       {"--day-change-by-band", "--band-start", "2304=13"},
+       {},
+       "--band-start 2304=13: the log has no 2304 QSOs"},
+      // Before the start.
+      {"2",
+       "06/13",
+       {{"144", "1759"}},
+       {},
+       {},
+       "QSO 1 (144 at 1759) would be dated 1993-06-13, " + period +
+           "if the log was entered band by band, use --day-change-by-band"},
+      // The UHF contest ends at 1400 on Sunday.
+      {"3",
+       "08/07",
+       {{"432", "1400"}, {"432", "0900"}, {"432", "1401"}},
+       {},
+       {},
+       "QSO 3 (432 at 1401) would be dated 1993-08-08, outside the contest period 1993-08-07 "
+       "1400 to 1993-08-08 1400; if the log was entered band by band, use --day-change-by-band"},
+      // A Sprint evening from the east coast to Hawaii.
+      {"6",
+       "04/12",
+       {{"144", "2300"}, {"144", "0859"}},
+       {},
+       {"144 1993-04-12 2300", "144 1993-04-13 0859"},
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("L");
+    ExportRun r = run_export(
+        {{"L.LOG", log_of(c.code, c.start, c.qsos)}, {"NAME.DAT", fixture("NAME.DAT")}}, args);
+    const std::string context = c.code + std::string(" ") + c.start + " " + c.error;
+    if (c.error.empty()) {
+      EXPECT_EQ(r.status, 0) << context << r.err;
+      EXPECT_EQ(qso_lines_of(r.dir->read("L.CBR")), c.lines) << context;
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.status, 1) << context;
+      EXPECT_EQ(r.err, "kestrel-export: " +
+                           (c.error.rfind("--", 0) == 0 ? c.error : "L.LOG: " + c.error) + "\n");
+      EXPECT_FALSE(r.dir->exists("L.CBR")) << context;
+    }
+  }
 }
 
 TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
@@ -149,11 +241,17 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
        {"D"},
        "kestrel-export: D.LOG: damaged header (\"Contest\", \"6/12\"): no contest year and start "
        "date\n"},
-      {{{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}},
+      {{{"E.LOG", log_of("2", "06/12", {})}, {"E.CBR", "old"}},
        {"E"},
        "kestrel-export: E.CBR already exists (use --force to replace it)\n"},
       {{}, {"--colour", "E"}, "kestrel-export: unknown option --colour (see --help)\n"},
       {{}, {"--mode", "SSB", "E"}, "kestrel-export: unknown value SSB for --mode (see --help)\n"},
+      {{},
+       {"--band-start", "1296", "--day-change-by-band", "E"},
+       "kestrel-export: --band-start needs BAND=DAY, e.g. 1296=14 (see --help)\n"},
+      {{},
+       {"--band-start", "1296=14", "E"},
+       "kestrel-export: --band-start goes with --day-change-by-band (see --help)\n"},
       {{},
        {"../E"},
        "kestrel-export: BASENAME must be 1 to 8 letters, digits, - or _, without extension\n"},
@@ -168,7 +266,7 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
     }
   }
   ExportRun forced =
-      run_export({{"E.LOG", log_of("06/12", {})}, {"E.CBR", "old"}}, {"--force", "E"});
+      run_export({{"E.LOG", log_of("2", "06/12", {})}, {"E.CBR", "old"}}, {"--force", "E"});
   EXPECT_EQ(forced.status, 0);
   EXPECT_NE(forced.dir->read("E.CBR").find("START-OF-LOG: 3.0"), std::string::npos);
   ExportRun help = run_export({}, {"--help"});

@@ -9,10 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   std::optional<submission::ContestLog> log = submission::read_contest_log("F", error);
   if (!log) return 0;
-  submission::Options options;
-  std::vector<std::string> warnings;
-  auto qsos = submission::submitted_qsos(*log, options, warnings);
-  submission::cabrillo_text(*log, options, qsos);
-  submission::adif_text(*log, options, qsos);
+  for (bool by_band : {false, true}) {
+    submission::Options options;
+    options.day_change_by_band = by_band;
+    auto qsos = submission::submitted_qsos(*log, options, error);
+    if (!qsos) continue;
+    submission::cabrillo_text(*log, options, *qsos);
+    submission::adif_text(*log, options, *qsos);
+  }
   return 0;
 }

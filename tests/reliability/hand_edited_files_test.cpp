@@ -19,11 +19,12 @@ TEST(HandEditedFiles, ExportTakesAHugeContestCodeAndALongStartDate) {
   EXPECT_EQ(submission::contest_name_of(log.records[kestrel::kHeaderRecord].call), "");
 
   submission::Options options;
-  std::vector<std::string> warnings;
-  const auto qsos = submission::submitted_qsos(contest, options, warnings);
-  ASSERT_EQ(qsos.size(), 1u);
-  EXPECT_EQ(qsos[0].date, "1993-06-12");
-  EXPECT_NE(submission::cabrillo_text(contest, options, qsos).find("Q1AW"), std::string::npos);
+  std::string error;
+  const auto qsos = submission::submitted_qsos(contest, options, error);
+  ASSERT_TRUE(qsos) << error;
+  ASSERT_EQ(qsos->size(), 1u);
+  EXPECT_EQ((*qsos)[0].date, "1993-06-12");
+  EXPECT_NE(submission::cabrillo_text(contest, options, *qsos).find("Q1AW"), std::string::npos);
 }
 
 // A stray double quote typed into a LOG file by hand is read as part of an

@@ -1,0 +1,171 @@
+// The dates of the QSOs. The LOG file keeps times only, so each QSO gets its
+// contest day from the order of the times: over the whole log, as it was
+// logged during the contest, or band by band, as a log typed in band after
+// band after the contest needs; and no QSO gets a day outside the contest.
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "console.h"
+#include "submission.h"
+
+namespace submission {
+namespace {
+
+using kestrel::ContestMoment;
+using kestrel::ContestPeriod;
+using kestrel::LogTables;
+using kestrel::QsoRecord;
+
+int hhmm_of(const QsoRecord& qso) {
+  return static_cast<int>(con::numeric_value(kestrel::time_of(qso)));
+}
+
+// A QSO whose time is earlier than the one before it starts the next day,
+// as on the log sheets printed in order of entry.
+std::vector<int> days_in_entry_order(const LogTables& log) {
+  std::vector<int> days;
+  int day = 0;
+  int last = -1;
+  for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
+    const int hhmm = hhmm_of(log.records[r]);
+    if (hhmm < last) ++day;
+    last = hhmm;
+    days.push_back(day);
+  }
+  return days;
+}
+
+// The first QSO of each band goes on the band's start day: the one the
+// operator gave, or else the earliest day on which its time lies inside the
+// contest; a later QSO of the band starts the next day when its time is
+// earlier than the band's one before it.
+std::vector<int> days_by_band(const LogTables& log, const ContestPeriod& period,
+                              const std::map<int, int>& start_day_of_band) {
+  std::map<int, ContestMoment> last_of_band;
+  std::vector<int> days;
+  for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
+    const QsoRecord& q = log.records[r];
+    const int band = kestrel::band_index_of(log, q.band);
+    ContestMoment when{0, hhmm_of(q)};
+    auto last = last_of_band.find(band);
+    if (last != last_of_band.end()) {
+      when.day = last->second.day + (when.hhmm < last->second.hhmm ? 1 : 0);
+    } else if (auto given = start_day_of_band.find(band); given != start_day_of_band.end()) {
+      when.day = given->second;
+    } else {
+      while (when.day < period.last.day && !period.holds(when)) ++when.day;
+    }
+    last_of_band[band] = when;
+    days.push_back(when.day);
+  }
+  return days;
+}
+
+// The band in use that the operator names by its MHz or by its submission
+// token ("1296", "1.2G", "902"), or 0.
+int band_named(const LogTables& log, const std::string& name) {
+  for (int b = 1; b <= kestrel::kBandCount; ++b) {
+    if (!log.band_in_use[b]) continue;
+    if (name == kestrel::band_text_of(log, b) || name == band_token_of(log.band_mhz[b])) return b;
+  }
+  return 0;
+}
+
+std::string day_of_month(const LogTables& log, int day) {
+  return contest_date(log, day).substr(8);
+}
+
+// "13, 14 or 15"
+std::string contest_days_text(const LogTables& log, const ContestPeriod& period) {
+  std::string text;
+  for (int d = 0; d <= period.last.day; ++d) {
+    text += (d == 0 ? "" : d == period.last.day ? " or " : ", ") + day_of_month(log, d);
+  }
+  return text;
+}
+
+// The start days that --band-start gives, by band index.
+std::optional<std::map<int, int>> band_start_days(const LogTables& log, const Options& options,
+                                                  const ContestPeriod& period, std::string& error) {
+  std::map<int, int> start_days;
+  for (const std::string& start : options.band_starts) {
+    const size_t equals = start.find('=');
+    const std::string band = start.substr(0, equals);
+    const std::string day = start.substr(equals + 1);
+    const int b = band_named(log, band);
+    if (b == 0) {
+      error = "--band-start " + start + ": the log has no " + band + " QSOs";
+      return std::nullopt;
+    }
+    int d = 0;
+    while (d <= period.last.day &&
+           con::numeric_value(day_of_month(log, d)) != con::numeric_value(day)) {
+      ++d;
+    }
+    if (d > period.last.day) {
+      error = "--band-start " + start + ": " + day + " is not a day of the contest (" +
+              contest_days_text(log, period) + ")";
+      return std::nullopt;
+    }
+    start_days[b] = d;
+  }
+  return start_days;
+}
+
+// "1993-06-12 1800"
+std::string moment_text(const LogTables& log, ContestMoment when) {
+  char hhmm[16];
+  std::snprintf(hhmm, sizeof hhmm, " %04d", when.hhmm);
+  return contest_date(log, when.day) + hhmm;
+}
+
+}  // namespace
+
+std::string contest_date(const LogTables& log, int day) {
+  const QsoRecord& header = log.records[kestrel::kHeaderRecord];
+  const std::string& start_date = header.grid_time;
+  std::tm t{};
+  t.tm_year = static_cast<int>(con::numeric_value(header.band.substr(0, 4))) - 1900;
+  t.tm_mon = static_cast<int>(con::numeric_value(start_date.substr(0, 2))) - 1;
+  t.tm_mday =
+      static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3, 2) : "")) +
+      day;
+  t.tm_hour = 12;
+  std::time_t when = timegm(&t);
+  std::tm out{};
+  gmtime_r(&when, &out);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", out.tm_year + 1900, out.tm_mon + 1, out.tm_mday);
+  return buf;
+}
+
+std::optional<std::vector<int>> qso_days(const ContestLog& contest, const Options& options,
+                                         std::string& error) {
+  const LogTables& log = *contest.log;
+  const ContestPeriod& period =
+      kestrel::contest_period_of(log.records[kestrel::kHeaderRecord].call);
+  std::vector<int> days;
+  if (options.day_change_by_band) {
+    std::optional<std::map<int, int>> start_days = band_start_days(log, options, period, error);
+    if (!start_days) return std::nullopt;
+    days = days_by_band(log, period, *start_days);
+  } else {
+    days = days_in_entry_order(log);
+  }
+  for (size_t i = 0; i < days.size(); ++i) {
+    const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
+    if (period.holds({days[i], hhmm_of(q)})) continue;
+    error = options.base_name + ".LOG: QSO " + std::to_string(i + 1) + " (" + q.band + " at " +
+            kestrel::time_of(q) + ") would be dated " + contest_date(log, days[i]) +
+            ", outside the contest period " + moment_text(log, period.first) + " to " +
+            moment_text(log, period.last) +
+            (options.day_change_by_band
+                 ? "; give the band's first day with --band-start " + q.band + "=DAY"
+                 : "; if the log was entered band by band, use --day-change-by-band");
+    return std::nullopt;
+  }
+  return days;
+}
+
+}  // namespace submission
