@@ -58,7 +58,9 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
                           const std::vector<SubmittedQso>& qsos) {
   const kestrel::StationData& s = log.station;
   std::string band = options.category_band;
-  if (band.empty()) band = sprint_band(log.log->records[kestrel::kHeaderRecord].call);
+  if (band.empty()) {
+    band = category_band_of(sprint_band(log.log->records[kestrel::kHeaderRecord].call));
+  }
   if (band.empty()) band = "ALL";
   std::string out = "START-OF-LOG: 3.0\r\n";
   auto line = [&](const std::string& tag, const std::string& value) {

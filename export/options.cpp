@@ -20,8 +20,9 @@ const std::vector<Choice>& choices() {
       {"--operator", &Options::category_operator, {"SINGLE-OP", "MULTI-OP", "CHECKLOG"}},
       {"--band",
        &Options::category_band,
-       {"ALL", "50", "144", "222", "432", "902", "1.2G", "2.3G", "3.4G", "5.7G", "10G", "24G",
-        "VHF-3-BAND", "VHF-FM-ONLY"}},
+       {"ALL",  "6M",   "4M",   "2M",   "222",   "432",        "902",
+        "1.2G", "2.3G", "3.4G", "5.7G", "10G",   "24G",        "47G",
+        "75G",  "122G", "134G", "241G", "LIGHT", "VHF-3-BAND", "VHF-FM-ONLY"}},
       {"--power", &Options::category_power, {"HIGH", "LOW", "QRP"}},
       {"--station",
        &Options::category_station,
@@ -32,6 +33,17 @@ const std::vector<Choice>& choices() {
       {"--contest", &Options::contest, {}},
   };
   return kChoices;
+}
+
+// A band in MHz, as the logger and the QSO lines name it, stands for its
+// CATEGORY-BAND value: 50 for 6M, 1296 for 1.2G.
+std::string category_band_value(const std::string& value) {
+  if (value.empty() ||
+      !std::all_of(value.begin(), value.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+    return value;
+  }
+  const std::string token = band_token_of(con::numeric_value(value));
+  return token.empty() ? value : category_band_of(token);
 }
 
 // The logger's own rule for a base name: 1 to 8 characters that can stand
@@ -82,8 +94,10 @@ std::string usage_text() {
          "  --contest NAME         CONTEST: line (default from the log's contest; for a\n"
          "                         Sprint SPRINT-<band>, e.g. SPRINT-144)\n"
          "  --operator SINGLE-OP|MULTI-OP|CHECKLOG       (default SINGLE-OP)\n"
-         "  --band ALL|50|144|222|432|902|1.2G|2.3G|3.4G|5.7G|10G|24G|VHF-3-BAND|VHF-FM-ONLY\n"
-         "                         (default ALL; for a Sprint its band)\n"
+         "  --band ALL|6M|4M|2M|222|432|902|1.2G|2.3G|3.4G|5.7G|10G|24G|47G|75G|122G|134G|\n"
+         "         241G|LIGHT|VHF-3-BAND|VHF-FM-ONLY\n"
+         "                         CATEGORY-BAND: line (default ALL; for a Sprint its band);\n"
+         "                         a band in MHz stands for its value, 50 for 6M\n"
          "  --power HIGH|LOW|QRP   (default LOW)\n"
          "  --station FIXED|MOBILE|PORTABLE|ROVER|ROVER-LIMITED|ROVER-UNLIMITED|DISTRIBUTED\n"
          "                         (default FIXED)\n"
@@ -136,6 +150,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       std::string value = con::upper_case(args[++i]);
+      if (choice->field == &Options::category_band) value = category_band_value(value);
       const auto& allowed = choice->allowed;
       if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
         parsed.error = "unknown value " + value + " for " + arg + " (see --help)";

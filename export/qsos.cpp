@@ -51,6 +51,12 @@ std::string band_token_of(double mhz) {
   return b ? b->token : "";
 }
 
+std::string category_band_of(const std::string& band_token) {
+  if (band_token == "50") return "6M";
+  if (band_token == "144") return "2M";
+  return band_token;
+}
+
 std::string adif_band_of(double mhz) {
   const BandNames* b = band_names(mhz);
   return b ? b->adif : "";

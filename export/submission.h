@@ -72,6 +72,9 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& log,
                                                         const Options& options, std::string& error);
 
 std::string band_token_of(double mhz);
+// The CATEGORY-BAND value of a band token: "6M" for "50", "2M" for "144",
+// the others as they are.
+std::string category_band_of(const std::string& band_token);
 std::string adif_band_of(double mhz);
 // The contest name of a contest code, as the sponsor's checkers know it.
 std::string contest_name_of(const std::string& contest_code);

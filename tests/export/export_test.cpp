@@ -285,4 +285,41 @@ TEST(Export, SprintDefaultsToItsBandAndContestName) {
   EXPECT_NE(cbr.find("QSO:   902 PH 1993-09-10 0130"), std::string::npos);
 }
 
+TEST(Export, CategoryBandValues) {
+  // The QSO lines keep the frequency token of the band whatever the value.
+  struct Case {
+    const char* code;
+    const char* band;  // of the one QSO
+    std::vector<std::string> args;
+    const char* value;
+    const char* qso_token;
+  } cases[] = {
+      {"2", "50", {}, "ALL", "   50"},
+      {"2", "50", {"--band", "6m"}, "6M", "   50"},
+      {"2", "50", {"--band", "50"}, "6M", "   50"},
+      {"2", "144", {"--band", "144"}, "2M", "  144"},
+      {"2", "1296", {"--band", "1296"}, "1.2G", " 1.2G"},
+      {"2", "144", {"--band", "light"}, "LIGHT", "  144"},
+      {"2", "144", {"--band", "241G"}, "241G", "  144"},
+      {"5", "50", {}, "6M", "   50"},
+      {"6", "144", {}, "2M", "  144"},
+      {"10", "1296", {}, "1.2G", " 1.2G"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("S");
+    ExportRun r = run_export(
+        {{"S.LOG", log_of(c.code, "06/13", {{c.band, "2300"}})}, {"NAME.DAT", fixture("NAME.DAT")}},
+        args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string cbr = r.dir->read("S.CBR");
+    EXPECT_NE(cbr.find("CATEGORY-BAND: " + std::string(c.value) + "\r\n"), std::string::npos)
+        << c.code << " " << c.value << "\n"
+        << cbr;
+    EXPECT_NE(cbr.find("QSO: " + std::string(c.qso_token) + " PH"), std::string::npos) << cbr;
+  }
+  ExportRun refused = run_export({}, {"--band", "70", "S"});
+  EXPECT_EQ(refused.err, "kestrel-export: unknown value 70 for --band (see --help)\n");
+}
+
 }  // namespace
