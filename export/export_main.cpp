@@ -27,11 +27,14 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
     err += "kestrel-export: " + error + "\n";
     return 1;
   }
-  std::optional<std::vector<SubmittedQso>> qsos = submitted_qsos(*log, options, error);
+  std::optional<kestrel::StationData> station = station_of(options, error);
+  std::optional<std::vector<SubmittedQso>> qsos;
+  if (station) qsos = submitted_qsos(*log, options, error);
   if (!qsos) {
     err += "kestrel-export: " + error + "\n";
     return 1;
   }
+  log->station = *station;
   const std::string text =
       options.adif ? adif_text(*log, options, *qsos) : cabrillo_text(*log, options, *qsos);
   if (!con::rewrite_file(output, text)) {

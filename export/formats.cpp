@@ -78,7 +78,8 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   line("CATEGORY-TRANSMITTER", options.category_transmitter);
   line("CLAIMED-SCORE", std::to_string(log.claimed_score));
   if (!s.club.empty()) line("CLUB", s.club);
-  if (!s.name.empty()) line("NAME", s.name);
+  const std::string name = name_without_own_call(s.name, s.call);
+  if (!name.empty()) line("NAME", name);
   for (const std::string* a : {&s.address, &s.city}) {
     if (!a->empty()) line("ADDRESS", *a);
   }

@@ -31,6 +31,8 @@ const std::vector<Choice>& choices() {
        &Options::category_transmitter,
        {"ONE", "TWO", "LIMITED", "UNLIMITED", "SWL"}},
       {"--contest", &Options::contest, {}},
+      {"--call", &Options::call, {}},
+      {"--grid", &Options::grid, {}},
   };
   return kChoices;
 }
@@ -44,6 +46,21 @@ std::string category_band_value(const std::string& value) {
   }
   const std::string token = band_token_of(con::numeric_value(value));
   return token.empty() ? value : category_band_of(token);
+}
+
+bool call_sign_text(const std::string& call) {
+  return call.size() <= 13 && std::all_of(call.begin(), call.end(), [](char ch) {
+           return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/';
+         });
+}
+
+// FN31 or FN31PR.
+bool grid_text(const std::string& grid) {
+  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
+  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  return (grid.size() == 4 || grid.size() == 6) && letter(grid[0]) && letter(grid[1]) &&
+         digit(grid[2]) && digit(grid[3]) &&
+         (grid.size() == 4 || (letter(grid[4]) && letter(grid[5])));
 }
 
 // The logger's own rule for a base name: 1 to 8 characters that can stand
@@ -102,6 +119,8 @@ std::string usage_text() {
          "  --station FIXED|MOBILE|PORTABLE|ROVER|ROVER-LIMITED|ROVER-UNLIMITED|DISTRIBUTED\n"
          "                         (default FIXED)\n"
          "  --transmitter ONE|TWO|LIMITED|UNLIMITED|SWL  (default ONE)\n"
+         "  --call CALL            the station call sign (default from NAME.DAT)\n"
+         "  --grid GRID            the station grid, FN31 or FN31PR (default from NAME.DAT)\n"
          "  --day-change-by-band   date each band on its own, for a log typed in band by\n"
          "                         band after the contest; the QSO lines go in time order\n"
          "  --band-start BAND=DAY  with --day-change-by-band: the UTC day of the month of\n"
@@ -163,6 +182,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       parsed.error = "only one BASENAME, without extension (see --help)";
       return parsed;
     }
+  }
+  if (!call_sign_text(o.call)) {
+    parsed.error = "--call needs a call sign of letters, digits and / (see --help)";
+  }
+  if (!o.grid.empty() && !grid_text(o.grid)) {
+    parsed.error = "--grid needs a grid locator like FN31 or FN31PR (see --help)";
   }
   if (!o.band_starts.empty() && !o.day_change_by_band) {
     parsed.error = "--band-start goes with --day-change-by-band (see --help)";

@@ -1,4 +1,4 @@
-// Reading the LOG file and NAME.DAT for a submission, with the claimed
+// Reading the LOG file for a submission, with the claimed
 // score counted by the logger's own scoring rules.
 #include <algorithm>
 #include <cctype>
@@ -14,12 +14,6 @@ namespace {
 bool four_digits(const std::string& text) {
   return text.size() == 4 &&
          std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
-}
-
-void read_station(kestrel::StationData& s) {
-  std::vector<std::string> items = con::read_items("NAME.DAT").value_or(std::vector<std::string>{});
-  std::string* fields[] = {&s.call, &s.name, &s.address, &s.city, &s.grid, &s.club, &s.section};
-  for (size_t i = 0; i < 7 && i < items.size(); ++i) *fields[i] = items[i];
 }
 
 }  // namespace
@@ -74,7 +68,6 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
     }
     log.band_in_use[band] = 1;
   }
-  read_station(result.station);
   kestrel::count_qsos_and_grids(log);
   kestrel::ScoreState score;
   score.points_per_qso = kestrel::point_table_for(log.records[kestrel::kHeaderRecord].call);

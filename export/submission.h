@@ -20,6 +20,8 @@ struct Options {
   bool force = false;
   bool day_change_by_band = false;
   std::vector<std::string> band_starts;  // BAND=DAY of each --band-start
+  std::string call;                      // empty: the call sign of NAME.DAT
+  std::string grid;                      // empty: the grid of NAME.DAT
   std::string contest;                   // empty: from the contest code
   std::string mode = "PH";
   std::string category_operator = "SINGLE-OP";
@@ -45,9 +47,16 @@ struct ContestLog {
   long long claimed_score = 0;
 };
 
-// Reads BASENAME.LOG and NAME.DAT of the current directory; on failure
-// nullopt and a one-line error.
+// Reads BASENAME.LOG of the current directory; on failure nullopt and a
+// one-line error. The station is left empty.
 std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error);
+// The station of the submission: NAME.DAT of the current directory with
+// --call and --grid in place of its items; nullopt and a one-line error
+// naming what is missing when the call sign or the grid is.
+std::optional<kestrel::StationData> station_of(const Options& options, std::string& error);
+// The NAME line of a Cabrillo log: the name line of NAME.DAT without a
+// trailing ", CALL" when that call is the station's own.
+std::string name_without_own_call(const std::string& name_line, const std::string& call);
 
 // One QSO as the submission files carry it.
 struct SubmittedQso {

@@ -245,6 +245,12 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
        {"E"},
        "kestrel-export: E.CBR already exists (use --force to replace it)\n"},
       {{}, {"--colour", "E"}, "kestrel-export: unknown option --colour (see --help)\n"},
+      {{},
+       {"--grid", "fn3", "E"},
+       "kestrel-export: --grid needs a grid locator like FN31 or FN31PR (see --help)\n"},
+      {{},
+       {"--call", "q1\"zz", "E"},
+       "kestrel-export: --call needs a call sign of letters, digits and / (see --help)\n"},
       {{}, {"--mode", "SSB", "E"}, "kestrel-export: unknown value SSB for --mode (see --help)\n"},
       {{},
        {"--band-start", "1296", "--day-change-by-band", "E"},
@@ -265,8 +271,9 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
       EXPECT_EQ(r.dir->read("E.CBR"), "old");
     }
   }
-  ExportRun forced =
-      run_export({{"E.LOG", log_of("2", "06/12", {})}, {"E.CBR", "old"}}, {"--force", "E"});
+  ExportRun forced = run_export(
+      {{"E.LOG", log_of("2", "06/12", {})}, {"E.CBR", "old"}, {"NAME.DAT", fixture("NAME.DAT")}},
+      {"--force", "E"});
   EXPECT_EQ(forced.status, 0);
   EXPECT_NE(forced.dir->read("E.CBR").find("START-OF-LOG: 3.0"), std::string::npos);
   ExportRun help = run_export({}, {"--help"});
@@ -277,7 +284,8 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
 TEST(Export, SprintDefaultsToItsBandAndContestName) {
   ExportRun r =
       run_export({{"S.LOG", harness::quoted_lines({"1993 ARRL 903 MHz Sprint", "09/10", "9", "903",
-                                                   "FN200130 1 - 903", "Q1AW"})}},
+                                                   "FN200130 1 - 903", "Q1AW"})},
+                  {"NAME.DAT", fixture("NAME.DAT")}},
                  {"S"});
   std::string cbr = r.dir->read("S.CBR");
   EXPECT_NE(cbr.find("CONTEST: SPRINT-902\r\n"), std::string::npos) << cbr;
@@ -320,6 +328,74 @@ TEST(Export, CategoryBandValues) {
   }
   ExportRun refused = run_export({}, {"--band", "70", "S"});
   EXPECT_EQ(refused.err, "kestrel-export: unknown value 70 for --band (see --help)\n");
+}
+
+TEST(Export, StationFromNameDatOrTheCommandLine) {
+  const std::string with_call_only =
+      harness::quoted_lines({"Q1ZZ", "Pat Operator, Q1ZZ", "", "", "", "", "WMA"});
+  struct Case {
+    std::optional<std::string> name_dat;
+    std::vector<std::string> args;
+    std::string error;
+    std::vector<std::string> lines;  // found in the Cabrillo log
+  } cases[] = {
+      {std::nullopt,
+       {},
+       "no station call sign and grid: NAME.DAT is not in this directory (give --call and "
+       "--grid)",
+       {}},
+      {"", {}, "no station call sign and grid: NAME.DAT has none (give --call and --grid)", {}},
+      {with_call_only, {}, "no station grid: NAME.DAT has none (give --grid)", {}},
+      {std::nullopt,
+       {"--call", "q9zz"},
+       "no station grid: NAME.DAT is not in this directory (give --grid)",
+       {}},
+      {std::nullopt,
+       {"--call", "q9zz", "--grid", "fn31pr"},
+       "",
+       {"CALLSIGN: Q9ZZ\r\n", "GRID-LOCATOR: FN31PR\r\n", " Q9ZZ          FN31   Q1AW"}},
+      {with_call_only,
+       {"--grid", "FN42"},
+       "",
+       {"CALLSIGN: Q1ZZ\r\n", "GRID-LOCATOR: FN42\r\n", " Q1ZZ          FN42   Q1AW",
+        "NAME: Pat Operator\r\n"}},
+  };
+  for (const Case& c : cases) {
+    harness::Files files{{"L.LOG", log_of("2", "06/13", {{"144", "1805"}})}};
+    if (c.name_dat) files["NAME.DAT"] = *c.name_dat;
+    std::vector<std::string> args = c.args;
+    args.push_back("L");
+    ExportRun r = run_export(files, args);
+    if (!c.error.empty()) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, "kestrel-export: " + c.error + "\n");
+      EXPECT_FALSE(r.dir->exists("L.CBR"));
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string cbr = r.dir->read("L.CBR");
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(cbr.find(line), std::string::npos) << line << "\n" << cbr;
+    }
+  }
+}
+
+TEST(Export, NameLineWithoutTheStationsOwnCall) {
+  struct Case {
+    const char* name_line;
+    const char* call;
+    const char* name;
+  } cases[] = {
+      {"Pat Operator, Q1ZZ", "Q1ZZ", "Pat Operator"},
+      {"Pat Operator ,q1zz ", "Q1ZZ", "Pat Operator"},
+      {"Pat Operator, Q2AB", "Q1ZZ", "Pat Operator, Q2AB"},  // the operator's own call
+      {"Operator, Pat", "Q1ZZ", "Operator, Pat"},
+      {"Pat Operator", "Q1ZZ", "Pat Operator"},
+      {", Q1ZZ", "Q1ZZ", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(submission::name_without_own_call(c.name_line, c.call), c.name) << c.name_line;
+  }
 }
 
 }  // namespace
