@@ -53,8 +53,9 @@ int edit_menu_choice(con::Console& c) {
   return key == "\r" ? 4 : con::key_value(key);
 }
 
-// Rewrites the LOG file from the QSO table and recounts the totals; on a
-// failed rewrite the LOG file stays as it was and the changes stay pending.
+// Rewrites the LOG file from the QSO table, recounts the totals and has the
+// logging screen drawn whole; on a failed rewrite the LOG file stays as it was and the changes stay
+// pending.
 bool save_changes(Session& s) {
   // The band being logged keeps its flag when its last QSO went elsewhere:
   // the QSOs logged on it next must count.
@@ -66,6 +67,9 @@ bool save_changes(Session& s) {
     return false;
   }
   recount_totals(s.run);
+  // Logging starts again with the full screen, as after M: the panel and
+  // the score of the recounted log.
+  s.run.logging.entry_counter = 11;
   return true;
 }
 

@@ -43,6 +43,17 @@ TEST(Dispatch, SummaryAndBackToTheLoggingScreen) {
   EXPECT_EQ(back.program.text_at(1, 54, 24), " Score so far =      25 ");
 }
 
+TEST(Dispatch, SavedLogChangesComeBackWithThePanelAndTheRecountedScore) {
+  // 5 QSOs in 5 grids on 144 score 25; a QSO added on 432 in a sixth grid
+  // makes it 7 points x 6 grids.
+  Script s;
+  s.line("c").type("1").line("q1aaa").line("144").line("q9zz").line("432").line("1755");
+  s.line("em10").enter().line("y");
+  harness::LoggerRun r = run_logging(five_qsos(), s);
+  EXPECT_EQ(r.program.text_at(1, 54, 24), " Score so far =      42 ") << r.program.screen_dump();
+  EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands");
+}
+
 TEST(Dispatch, PrintMenuEndsLoggingWithAFormFeedOnlyForP) {
   struct Case {
     const char* entry;
