@@ -20,22 +20,28 @@ Script& Script::type(std::string_view text) {
 }
 
 Script& Script::key(std::string key) {
-  steps_.push_back({ScriptStep::Kind::kKey, std::move(key), 0});
+  steps_.push_back({ScriptStep::Kind::kKey, std::move(key), 0, {}});
   return *this;
 }
 
 Script& Script::idle(double seconds) {
-  steps_.push_back({ScriptStep::Kind::kIdle, "", seconds});
+  steps_.push_back({ScriptStep::Kind::kIdle, "", seconds, {}});
   return *this;
 }
 
 Script& Script::until(double epoch_seconds) {
-  steps_.push_back({ScriptStep::Kind::kUntil, "", epoch_seconds});
+  steps_.push_back({ScriptStep::Kind::kUntil, "", epoch_seconds, {}});
   return *this;
 }
 
 Script& Script::until_time(int hour, int minute, int second) {
-  steps_.push_back({ScriptStep::Kind::kUntil, "", -(hour * 3600.0 + minute * 60.0 + second) - 1});
+  steps_.push_back(
+      {ScriptStep::Kind::kUntil, "", -(hour * 3600.0 + minute * 60.0 + second) - 1, {}});
+  return *this;
+}
+
+Script& Script::meanwhile(std::function<void()> action) {
+  steps_.push_back({ScriptStep::Kind::kMeanwhile, "", 0, std::move(action)});
   return *this;
 }
 
@@ -65,6 +71,11 @@ std::string ScriptedBackend::read_key(double max_wait) {
       ++next_;
       empty_polls_ = 0;
       return step.key;
+    }
+    if (step.kind == ScriptStep::Kind::kMeanwhile) {
+      ++next_;
+      step.action();
+      continue;
     }
     if (step.kind == ScriptStep::Kind::kUntil && step.seconds < 0) {
       // A time of day: the first such moment at or after the clock now.

@@ -3,6 +3,7 @@
 // and printer bytes are recorded. When the script runs out the run stops.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,10 @@ namespace con {
 struct ScriptEnded {};
 
 struct ScriptStep {
-  enum class Kind { kKey, kIdle, kUntil } kind = Kind::kKey;
-  std::string key;     // kKey
-  double seconds = 0;  // kIdle: how long; kUntil: clock time (epoch seconds)
+  enum class Kind { kKey, kIdle, kUntil, kMeanwhile } kind = Kind::kKey;
+  std::string key;               // kKey
+  double seconds = 0;            // kIdle: how long; kUntil: clock time (epoch seconds)
+  std::function<void()> action;  // kMeanwhile
 };
 
 // A key script: type("q1aw").enter().idle(3).key(kF1)...
@@ -30,6 +32,9 @@ class Script {
   Script& idle(double seconds);                          // no key for this long
   Script& until(double epoch_seconds);                   // no key until the clock reads this
   Script& until_time(int hour, int minute, int second);  // the next such time of day
+  // Something done outside the program before the next key is read, as an
+  // operator freeing disk space in another window.
+  Script& meanwhile(std::function<void()> action);
   const std::vector<ScriptStep>& steps() const { return steps_; }
 
  private:

@@ -2,6 +2,9 @@
 // and the exact back-up copy. The load with its screens is in log_load.cpp.
 #include "data/log_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "records.h"
@@ -19,6 +22,14 @@ std::string backup_name(const Run& run) {
 
 }  // namespace
 
+bool log_is_read_only(const std::string& log_file_name) {
+  struct stat st {};
+  if (::stat(log_file_name.c_str(), &st) != 0) return false;
+  // A file marked read-only is kept so even for the system administrator.
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         ::access(log_file_name.c_str(), W_OK) != 0;
+}
+
 long long probe_log(const std::string& log_file_name) {
   con::touch_file(log_file_name);
   return std::max(con::file_size(log_file_name), 0LL);
@@ -32,10 +43,14 @@ bool create_header(Run& run) {
 
 bool append_qso(Run& run, int record) {
   if (record < kFirstQsoRecord || record > kLastRecord) return false;
+  if (log_is_read_only(run.settings.log_file_name)) return false;
   return con::append_fields(run.settings.log_file_name, fields_of(run.log.records[record]));
 }
 
 bool rewrite_log(Run& run) {
+  // A new file in its place would make a read-only log writable behind the
+  // operator's back.
+  if (log_is_read_only(run.settings.log_file_name)) return false;
   std::vector<std::string> fields;
   for (int r = kHeaderRecord; r < run.log.next_record && r <= kLastRecord; ++r) {
     for (std::string& f : fields_of(run.log.records[r])) fields.push_back(std::move(f));

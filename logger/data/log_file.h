@@ -8,6 +8,9 @@
 
 namespace kestrel {
 
+// A LOG file that exists and is marked read-only or cannot be written by
+// this program: nothing is appended to it and it is not rewritten.
+bool log_is_read_only(const std::string& log_file_name);
 // Length in bytes of the LOG file; creates an empty one when there is none.
 long long probe_log(const std::string& log_file_name);
 // True when the file holds at least the header and one whole QSO record

@@ -1,5 +1,6 @@
 // What the dialogues of log changes share, from the command C until logging
-// resumes: the run, whether there are changes to save, and the prompts.
+// resumes: the run, the log as the LOG file holds it, whether there are
+// changes to save, and the prompts.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@ namespace kestrel::edit {
 
 struct Session {
   Run& run;
+  const LogTables log_on_disk = run.log;  // every QSO logged is on disk
   bool changes_pending = false;
 
   con::Console& console() { return run.console; }

@@ -12,13 +12,19 @@ namespace {
 using con::End;
 using edit::Session;
 
-// A failed file job must be seen before the next screen replaces it.
-void report_file_failure(con::Console& c, std::string_view what, std::string_view consequence) {
+// A failed file job: the beep and what it means, then an empty line; the
+// caller says how to go on.
+void show_file_failure(con::Console& c, std::string_view what, std::string_view consequence) {
   con::error_beep(c);
   con::new_line(c);
   print_line(c, 5, what);
   print_line(c, 5, consequence);
   con::new_line(c);
+}
+
+// A failed file job must be seen before the next screen replaces it.
+void report_file_failure(con::Console& c, std::string_view what, std::string_view consequence) {
+  show_file_failure(c, what, consequence);
   con::print_bar(c, 5, " Hit any key to continue ");
   con::wait_key(c);
 }
@@ -53,18 +59,56 @@ int edit_menu_choice(con::Console& c) {
   return key == "\r" ? 4 : con::key_value(key);
 }
 
+enum class AfterFailedSave { kTryAgain, kDropChanges, kMoreChanges };
+
+// The save was refused: the operator may try it again (after making room on
+// the disk), give the changes up, or go back to the menu with them.
+AfterFailedSave ask_after_failed_save(Session& s) {
+  con::Console& c = s.console();
+  const std::string& name = s.run.settings.log_file_name;
+  show_file_failure(c, "The LOG file " + name + " could not be saved",
+                    "It is left as it was; the changes are still in memory");
+  print_line(c, 5, "1 - Try the save again");
+  print_line(c, 5, "2 - Drop the changes and go on logging with " + name + " as it is");
+  con::print_bar(c, 5, " Any other key for more changes ");
+  const int choice = con::key_value(con::wait_key(c));
+  con::new_line(c);
+  if (choice == 1) return AfterFailedSave::kTryAgain;
+  if (choice == 2) return AfterFailedSave::kDropChanges;
+  return AfterFailedSave::kMoreChanges;
+}
+
+// The QSO table goes back to what the LOG file holds: the log as it was
+// when the command C was given, since nothing has been written since.
+void drop_changes(Session& s) {
+  con::Console& c = s.console();
+  s.log() = s.log_on_disk;
+  s.changes_pending = false;
+  con::new_line(c);
+  print_line(c, 5, "The changes are dropped; " + s.run.settings.log_file_name + " is as it was");
+  con::new_line(c);
+  con::print_bar(c, 5, " Hit any key to continue ");
+  con::wait_key(c);
+  con::clear_screen(c);
+}
+
 // Rewrites the LOG file from the QSO table, recounts the totals and has the
-// logging screen drawn whole; on a failed rewrite the LOG file stays as it was and the changes stay
-// pending.
+// logging screen drawn whole. A failed rewrite leaves the LOG file as it was;
+// the operator then chooses how to go on. True when editing is over.
 bool save_changes(Session& s) {
   // The band being logged keeps its flag when its last QSO went elsewhere:
   // the QSOs logged on it next must count.
   if (s.run.logging.band_index > 0) s.log().band_in_use[s.run.logging.band_index] = 1;
-  if (!rewrite_log(s.run)) {
-    report_file_failure(s.console(),
-                        "The LOG file " + s.run.settings.log_file_name + " could not be saved",
-                        "It is left as it was; the changes are still in memory");
-    return false;
+  while (!rewrite_log(s.run)) {
+    switch (ask_after_failed_save(s)) {
+      case AfterFailedSave::kTryAgain:
+        break;
+      case AfterFailedSave::kDropChanges:
+        drop_changes(s);
+        return true;
+      case AfterFailedSave::kMoreChanges:
+        return false;
+    }
   }
   recount_totals(s.run);
   // Logging starts again with the full screen, as after M: the panel and

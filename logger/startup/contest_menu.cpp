@@ -59,13 +59,7 @@ void take_contest(Run& run, const ContestKind& kind) {
 }
 
 [[noreturn]] void report_header_not_written(Run& run) {
-  con::Console& c = run.console;
-  con::error_beep(c);
-  print_line(c, 5,
-             run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
-  con::new_line(c);
-  print_line(c, 5, "Hit any key");
-  con::wait_key(c);
+  report_log_not_writable(run);
   con::end_program(1);
 }
 
@@ -77,6 +71,16 @@ void write_header(Run& run) {
 }
 
 }  // namespace
+
+void report_log_not_writable(Run& run) {
+  con::Console& c = run.console;
+  con::error_beep(c);
+  print_line(c, 5,
+             run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
+  con::new_line(c);
+  print_line(c, 5, "Hit any key");
+  con::wait_key(c);
+}
 
 void choose_contest(Run& run) {
   con::Console& c = run.console;

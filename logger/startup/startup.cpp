@@ -25,6 +25,9 @@ void set_up_run(Run& run) {
 
 void retrieve_log(Run& run) {
   const int last_record = load_log(run);
+  // A log kept read-only can still be printed from; the operator must know
+  // before logging that no QSO would be saved.
+  if (log_is_read_only(run.settings.log_file_name)) report_log_not_writable(run);
   run.settings.retrieved = true;
   restore_contest(run);
   run.log.next_record = last_record + 1;

@@ -30,6 +30,8 @@ int ask_file_menu(Run& run, bool exists);
 // A new log: start date, contest menu, header record on disk and, with the
 // printer in use, the first page header of the per-QSO printout.
 void choose_contest(Run& run);
+// The LOG file cannot take a QSO: says so and waits for a key.
+void report_log_not_writable(Run& run);
 // A retrieved log: the contest settings from its header record.
 void restore_contest(Run& run);
 

@@ -423,7 +423,10 @@ TEST(LogChanges, FailedFileJobsAreReportedAndTheLogStaysAsItWas) {
   EXPECT_EQ(r.saved(), log_bytes({}, kLog));
   EXPECT_EQ(r.program().line(11), "    The LOG file TEST.LOG could not be saved");
   EXPECT_EQ(r.program().line(12), "    It is left as it was; the changes are still in memory");
-  EXPECT_EQ(r.program().text_at(14, 5, 25), " Hit any key to continue ");
+  EXPECT_EQ(r.program().line(14), "    1 - Try the save again");
+  EXPECT_EQ(r.program().line(15),
+            "    2 - Drop the changes and go on logging with TEST.LOG as it is");
+  EXPECT_EQ(r.program().text_at(16, 5, 32), " Any other key for more changes ");
   EXPECT_EQ(r.program().tones().back(), kErrorBeep);
   // A disk that fills while the new LOG file is written.
   Script add;
@@ -443,6 +446,55 @@ TEST(LogChanges, FailedFileJobsAreReportedAndTheLogStaysAsItWas) {
   EditRun retry = run_edit({}, kLog, again, {}, blocked("TEST.LOG.tmp"));
   EXPECT_EQ(retry.program().line(2), "Which one ?");
   EXPECT_EQ(retry.program().line(9), "    Save changes  [ Y ] or [ Enter ] for more changes");
+}
+
+// Saving where the LOG file cannot be replaced: a directory where its new
+// copy must be written, or the LOG file marked read-only (which even the
+// system administrator's run leaves alone).
+std::function<void(kestrel::Run&)> save_refused_by(const std::string& fault) {
+  return [fault](kestrel::Run&) {
+    namespace fs = std::filesystem;
+    if (fault == "read-only") {
+      fs::permissions("TEST.LOG", fs::perms::owner_read | fs::perms::group_read);
+    } else {
+      fs::create_directory("TEST.LOG.tmp");
+    }
+  };
+}
+
+TEST(LogChanges, ARefusedSaveCanBeDroppedAndLoggingGoesOn) {
+  for (const char* fault : {"blocked", "read-only"}) {
+    SCOPED_TRACE(fault);
+    Script s;
+    s.type("3").line("q1dd").line("144").idle(1).enter().line("y");
+    EditRun r = run_edit({}, kLog, Script{s}.type("2").type(" "), {}, save_refused_by(fault));
+    ASSERT_TRUE(r.returned) << r.program().screen_dump();
+    EXPECT_EQ(r.saved(), log_bytes({}, kLog));
+    // The table is the log on disk again, Q1DD included.
+    EXPECT_EQ(r.log().next_record, 7);
+    EXPECT_EQ(r.log().records[6].call, "Q1DD");
+    expect_totals(r, 2, 4, 3);
+    const auto mode = std::filesystem::status(r.program().dir->path() + "/TEST.LOG").permissions();
+    EXPECT_EQ(mode & std::filesystem::perms::owner_write,
+              std::string(fault) == "read-only" ? std::filesystem::perms::none
+                                                : std::filesystem::perms::owner_write);
+    EditRun shown = run_edit({}, kLog, Script{s}.type("2"), {}, save_refused_by(fault));
+    EXPECT_EQ(shown.program().line(18), "    The changes are dropped; TEST.LOG is as it was");
+    EXPECT_EQ(shown.program().text_at(20, 5, 25), " Hit any key to continue ");
+  }
+}
+
+TEST(LogChanges, ARefusedSaveIsTriedAgainUntilTheDiskTakesIt) {
+  Script s;
+  s.type("3").line("q1dd").line("144").idle(1).enter().line("y").type("1");
+  s.meanwhile([] { std::filesystem::remove("TEST.LOG.tmp"); }).type("1");
+  EditRun r = run_edit({}, kLog, s, {}, save_refused_by("blocked"));
+  ASSERT_TRUE(r.returned) << r.program().screen_dump();
+  EXPECT_EQ(r.program().tones(), (std::vector<ToneRecord>{kErrorBeep, kErrorBeep, kErrorBeep}));
+  std::vector<QsoRecord> expected = kLog;
+  expected.pop_back();
+  EXPECT_EQ(r.saved(), log_bytes({}, expected));
+  EXPECT_EQ(r.log().next_record, 6);
 }
 
 }  // namespace

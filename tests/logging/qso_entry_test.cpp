@@ -2,6 +2,9 @@
 // duplicate, grid, time, confirmation, new-grid marker and the LOG file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "harness/faults.h"
 #include "logging/logging_fixture.h"
 
@@ -231,17 +234,31 @@ TEST(QsoEntry, AFullLogRefusesTheQsoBeforeAnythingIsStored) {
 }
 
 TEST(QsoEntry, AQsoTheDiskCannotTakeIsToldAndNotCounted) {
-  Log log;
-  harness::DiskFullAfter full(file_bytes(log).size());
-  harness::LoggerRun r = run_logging(log, Script{}.line("144").line("q1aw").line("fn20").line("y"));
-  const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.file(kLogFile), file_bytes(log));
-  EXPECT_EQ(p.line(15), "Disk error: Q1AW NOT saved in TEST.LOG") << p.screen_dump();
-  EXPECT_EQ(p.tones().back(), kErrorBeep);
-  EXPECT_EQ(kestrel::qso_total(r.run->log), 0);
-  EXPECT_EQ(r.run->log.qso_count[2], 0);
-  EXPECT_EQ(r.run->log.grid_count[2], 0);
-  EXPECT_EQ(r.run->log.records[kestrel::kFirstQsoRecord].call, "");
+  // A full disk, and a LOG file marked read-only (kept so even when the
+  // system administrator runs the logger).
+  for (bool read_only : {false, true}) {
+    SCOPED_TRACE(read_only);
+    Log log;
+    std::optional<harness::DiskFullAfter> full;
+    if (read_only) {
+      log.prepare = [](kestrel::Run&) {
+        std::filesystem::permissions(kLogFile, std::filesystem::perms::owner_read);
+      };
+    } else {
+      full.emplace(file_bytes(log).size());
+    }
+    harness::LoggerRun r =
+        run_logging(log, Script{}.line("144").line("q1aw").line("fn20").line("y"));
+    full.reset();
+    const harness::ProgramRun& p = r.program;
+    EXPECT_EQ(p.file(kLogFile), file_bytes(log));
+    EXPECT_EQ(p.line(15), "Disk error: Q1AW NOT saved in TEST.LOG") << p.screen_dump();
+    EXPECT_EQ(p.tones().back(), kErrorBeep);
+    EXPECT_EQ(kestrel::qso_total(r.run->log), 0);
+    EXPECT_EQ(r.run->log.qso_count[2], 0);
+    EXPECT_EQ(r.run->log.grid_count[2], 0);
+    EXPECT_EQ(r.run->log.records[kestrel::kFirstQsoRecord].call, "");
+  }
 }
 
 TEST(QsoEntry, ADoubleQuoteNeverReachesTheCallSign) {

@@ -136,6 +136,38 @@ TEST(NewLog, HeaderThatCannotBeWrittenIsReported) {
             std::string::npos);
 }
 
+// A retrieved LOG file marked read-only is reported before logging starts;
+// the run goes on (its printouts can still be made) and the file is kept.
+TEST(RetrievedLog, ReadOnlyLogIsReported) {
+  const std::string log = header_bytes("1993 June QSO Party", "06/12", "2") +
+                          harness::quoted_lines({"144", "FN311802 1 - 144", "Q1AW"});
+  auto retrieve = [&](bool read_only, con::Script keys) {
+    auto dir = std::make_unique<harness::TempDir>();
+    dir->write("OLD.LOG", log);
+    namespace fs = std::filesystem;
+    if (read_only) fs::permissions(dir->path() + "/OLD.LOG", fs::perms::owner_read);
+    return harness::run_program_in(
+        std::move(dir),
+        [](con::Console& c) {
+          kestrel::Run run(c);
+          kestrel::run_startup(run);
+          return run.log.next_record;
+        },
+        keys);
+  };
+  const std::string told = "    OLD.LOG cannot be written to disk: nothing can be logged.";
+  for (bool read_only : {true, false}) {
+    SCOPED_TRACE(read_only);
+    harness::ProgramRun shown = retrieve(read_only, to_file_menu("old").type("2"));
+    EXPECT_EQ(shown.script_ended, read_only);
+    EXPECT_EQ(startup_test::place_of(shown, told) != "", read_only) << shown.screen_dump();
+    EXPECT_EQ(shown.tones().size(), read_only ? 1u : 0u);
+    harness::ProgramRun on = retrieve(read_only, to_file_menu("old").type("2").key("x"));
+    EXPECT_EQ(on.status, 3) << "the retrieved log, with its one QSO";
+    EXPECT_EQ(on.file("OLD.LOG"), log);
+  }
+}
+
 TEST(DayDates, RollIntoTheNextMonth) {
   struct Case {
     std::string start;
