@@ -1,6 +1,8 @@
 // "2 - Add Records": the record screen with its light-shade fields, the call
 // sign (up to 6 characters) and the heading (up to 3); each record goes to
 // disk before the next is asked for.
+#include <algorithm>
+
 #include "entries.h"
 #include "saving.h"
 #include "screens.h"
@@ -29,16 +31,25 @@ void record_screen(con::Console& c, int record) {
   con::print(c, "Heading (deg) " + con::repeat(kLightShade, kHeadingLength));
 }
 
-// Reads the field at (row, col) until it fits; the editor beep refuses it.
+// The field at (row, col) shaded again, with the echo of a refused entry
+// that ran past it blanked.
+void clear_field(con::Console& c, int row, int col, size_t longest, size_t typed) {
+  const int shaded = static_cast<int>(longest);
+  con::locate(c, row, col);
+  con::print(c, con::repeat(kLightShade, shaded) +
+                    con::spaces(std::max(static_cast<int>(typed) - shaded, 0)));
+}
+
+// Reads the field at (row, col) until it fits; the editor beep refuses it
+// and the field is shown empty for the next try.
 std::string field_entry(con::Console& c, int row, int col, size_t longest) {
   for (;;) {
     con::locate(c, row, col);
     std::string text = con::read_line(c, "");
-    if (text.size() > longest) {
-      con::editor_beep(c);
-      continue;
-    }
-    if (!refused_for_quotes(c, text)) return text;
+    const bool too_long = text.size() > longest;
+    if (too_long) con::editor_beep(c);
+    if (!too_long && !refused_for_quotes(c, text)) return text;
+    clear_field(c, row, col, longest, text.size());
   }
 }
 

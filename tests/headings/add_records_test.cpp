@@ -45,7 +45,7 @@ TEST(BeamAdd, AnEmptyCallSignAddsNothing) {
 }
 
 // Too long or holding a double quote: the editor beep and the field is
-// read again at its place; the echo of the refused text stays behind.
+// read again at its place, shaded again with nothing of the refused text.
 TEST(BeamAdd, LongFieldsAndDoubleQuotesAreReadAgainAfterTheEditorBeep) {
   con::Script script = con::Script{}.type("2").line("qa1abcd").line("q\"1");
   script.line("q1aw").line("2700").line("2\"").line("270").enter().type("5");
@@ -54,11 +54,24 @@ TEST(BeamAdd, LongFieldsAndDoubleQuotesAreReadAgainAfterTheEditorBeep) {
   EXPECT_EQ(run.file("BEAM.DAT"), beam_dat({{"Q1AW", "270"}}));
   EXPECT_EQ(run.tones(), std::vector<con::ToneRecord>(4, kEditorBeep));
 
-  harness::ProgramRun refused =
-      run_headings({}, con::Script{}.type("2").line("qa1abcd").type("Q1"));
-  EXPECT_EQ(refused.line(6), "    Call Sign Q11abcd");
-  EXPECT_EQ(refused.screen().row, 6);
-  EXPECT_EQ(refused.screen().col, 17);
+  struct Case {
+    con::Script keys;
+    int row;
+    std::string shown;
+    int col;
+  } cases[] = {
+      {con::Script{}.type("2").line("k1rv/fn43").type("W1"), 6, "    Call Sign W1\xB0\xB0\xB0\xB0",
+       17},
+      {con::Script{}.type("2").line("q\"1").type("W1"), 6, "    Call Sign W1\xB0\xB0\xB0\xB0", 17},
+      {con::Script{}.type("2").line("w1xx").line("1234").type("9"), 8,
+       "    Heading (deg) 9\xB0\xB0", 20},
+  };
+  for (const Case& c : cases) {
+    harness::ProgramRun refused = run_headings({}, c.keys);
+    EXPECT_EQ(refused.line(c.row), c.shown);
+    EXPECT_EQ(refused.screen().row, c.row);
+    EXPECT_EQ(refused.screen().col, c.col);
+  }
 }
 
 TEST(BeamAdd, TheHundredthRecordIsTheLast) {
