@@ -40,15 +40,18 @@ void show_station_data(Run& run) {
 }
 
 // Reads an entry after `lead_in` and the prompt. One over its limit, or one
-// holding a double quote (which the file cannot hold), gets the error beep
-// and is asked again from the lead-in.
+// holding a double quote (which the file cannot hold, and the operator is
+// told so), gets the error beep and is asked again from the lead-in.
 std::string read_entry(Run& run, const std::function<void()>& lead_in, const std::string& prompt,
                        size_t limit) {
+  con::Console& c = run.console;
   for (;;) {
     lead_in();
-    std::string entry = con::read_line(run.console, prompt);
-    if (entry.size() <= limit && entry.find('"') == std::string::npos) return entry;
-    con::error_beep(run.console);
+    std::string entry = con::read_line(c, prompt);
+    const bool quoted = entry.find('"') != std::string::npos;
+    if (entry.size() <= limit && !quoted) return entry;
+    con::error_beep(c);
+    if (quoted) print_line(c, 5, "Do not use quotes");
   }
 }
 

@@ -149,4 +149,24 @@ TEST(StationData, OverLongAndQuotedEntriesAreRefused) {
             harness::quoted_lines({"Q1AW", "", address35, "", "FN31AB", "Club", "CT"}));
 }
 
+// The refusal of a double quote says why, below the entry; the prompt
+// follows, after its own lead-in.
+TEST(StationData, AQuoteIsToldAbout) {
+  struct Case {
+    con::Script keys;
+    int told_row, prompt_row;
+    const char* prompt;
+  } cases[] = {
+      {con::Script{}.key("y").line("Q\"1"), 17, 18, "Enter your call sign"},
+      {con::Script{}.key("y").enter().line("Pat \"Q\" Doe"), 19, 21, "Enter your name, call sign"},
+  };
+  for (const Case& c : cases) {
+    harness::LoggerRun r = station_screen({}, c.keys);
+    const harness::ProgramRun& p = r.program;
+    SCOPED_TRACE(c.prompt);
+    EXPECT_EQ(p.line(c.told_row), "    Do not use quotes") << p.screen_dump();
+    EXPECT_EQ(p.line(c.prompt_row), c.prompt);
+  }
+}
+
 }  // namespace
