@@ -42,6 +42,7 @@ void save_table(con::Console& c, Rigroll& r) {
   con::new_line(c);
   con::tab(c, 5);
   con::print(c, "File being saved to disk", con::End::kLine);
+  con::show_now(c);
   if (!write_whole_table(r)) {
     con::new_line(c);
     report_write_failure(c, r, "the file is kept as it was.");

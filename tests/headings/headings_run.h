@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness/program_run.h"
+#include "harness/watched_run.h"
 #include "headings.h"
 
 namespace headings_test {
@@ -41,44 +42,12 @@ inline harness::ProgramRun run_headings(const harness::Files& files, const con::
   return harness::run_program(headings::headings_main, files, script, clock);
 }
 
-// A scripted backend that keeps a copy of every screen presented.
-class WatchingBackend : public con::ScriptedBackend {
- public:
-  using ScriptedBackend::ScriptedBackend;
-  void present(const con::Screen& screen) override {
-    shown.push_back(screen);
-    ScriptedBackend::present(screen);
-  }
-  std::vector<con::Screen> shown;
-};
+using harness::line_of;
+using harness::screen_with;
+using harness::screens_shown;
 
 inline harness::ProgramRun run_watched(const harness::Files& files, const con::Script& script) {
-  auto dir = std::make_unique<harness::TempDir>();
-  for (const auto& [name, bytes] : files) dir->write(name, bytes);
-  return harness::run_program_with(
-      std::move(dir), std::make_unique<WatchingBackend>(script, harness::default_clock()),
-      headings::headings_main);
-}
-
-inline const std::vector<con::Screen>& screens_shown(const harness::ProgramRun& run) {
-  return static_cast<const WatchingBackend&>(*run.backend).shown;
-}
-
-// Row text without its trailing blanks.
-inline std::string line_of(const con::Screen& s, int row) {
-  std::string text = con::row_text(s, row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// The first screen shown whose `row` reads `text` (trailing blanks aside);
-// nullptr when none did.
-inline const con::Screen* screen_with(const harness::ProgramRun& run, int row,
-                                      const std::string& text) {
-  for (const con::Screen& s : screens_shown(run)) {
-    if (line_of(s, row) == text) return &s;
-  }
-  return nullptr;
+  return harness::run_watched(headings::headings_main, files, script);
 }
 
 }  // namespace headings_test

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "harness/watched_run.h"
 #include "rigroll_run.h"
 
 namespace {
@@ -90,6 +91,11 @@ TEST(EditRecords, ChangesKeepTheirLabelsAndAreSavedByDoneChanges) {
   EXPECT_EQ(run.file("EQUIP.DAT"),
             equip_dat({rig_for("50"), {"222a MHz", "TX: FT-736", "RX: 144 rx", "Ant: loop"}}));
   EXPECT_FALSE(run.has_file("EQUIP.DAT.tmp"));
+  // The save screen is seen while the file is written.
+  harness::ProgramRun watched = harness::run_watched(rigroll::rigroll_main, files, script);
+  const con::Screen* saving = harness::screen_with(watched, 3, "    File being saved to disk");
+  ASSERT_NE(saving, nullptr);
+  for (int r : {1, 2, 4}) EXPECT_EQ(harness::line_of(*saving, r), "");
 }
 
 TEST(EditRecords, LongBandsAndQuotesAreRefusedAndAskedForAgain) {
