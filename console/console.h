@@ -18,6 +18,16 @@ constexpr int kCols = 80;
 constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kWhite = 7, kYellow = 14,
               kBrightWhite = 15, kBlink = 16;
 
+// A foreground and background pair, named below for what it shows.
+struct Colours {
+  int fg;
+  int bg;
+};
+// The colours every program of the suite draws with.
+constexpr Colours kNormalText{kBrightWhite, kBlue};
+constexpr Colours kHighlight{kBlack, kWhite};  // a highlighted bar or key letter
+constexpr Colours kPlain{kWhite, kBlack};      // white on black, as an unset screen
+
 struct Cell {
   unsigned char ch = ' ';  // a code page 437 byte
   unsigned char fg = kBrightWhite;
@@ -88,6 +98,7 @@ enum class End { kStay, kLine, kZone };
 
 void clear_screen(Console& c);
 void colour(Console& c, int fg, int bg);
+void colour(Console& c, Colours colours);
 void locate(Console& c, int row, int col);
 void locate(Console& c, int row);  // keeps the column
 void print(Console& c, std::string_view text, End end = End::kStay);

@@ -89,6 +89,10 @@ void colour(Console& c, int fg, int bg) {
   c.screen.bg = bg & 7;
 }
 
+void colour(Console& c, Colours colours) {
+  colour(c, colours.fg, colours.bg);
+}
+
 void locate(Console& c, int row, int col) {
   c.screen.row = std::clamp(row, 1, kRows);
   c.screen.col = std::clamp(col, 1, kCols);
@@ -132,9 +136,9 @@ void print_line(Console& c, int col, std::string_view text) {
 
 void print_bar(Console& c, int col, std::string_view text, End end) {
   tab(c, col);
-  colour(c, kBlack, kWhite);
+  colour(c, kHighlight);
   print(c, text);
-  colour(c, kBrightWhite, kBlue);
+  colour(c, kNormalText);
   if (end != End::kStay) print(c, "", end);
 }
 

@@ -69,7 +69,7 @@ void load_screen(con::Console& c, Headings& h, bool file_created) {
 }  // namespace
 
 void start_up(con::Console& c, Headings& h) {
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   const bool beam_created = con::touch_file(kBeamFile);
   con::touch_file(kNameFile);
   h.station_call = read_station_call();

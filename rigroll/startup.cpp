@@ -69,7 +69,7 @@ void show_banner(con::Console& c, const std::vector<std::string>& notices) {
 }  // namespace
 
 void start_up(con::Console& c, Rigroll& r) {
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::touch_file(kNameFile);
   bool equip_writable = con::touch_file(kEquipFile);
   r.station_call = read_station_call();

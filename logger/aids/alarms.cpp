@@ -24,7 +24,7 @@ void blank_dialogue(con::Console& c) {
 // The box that asks for the alarm at the current position; returns the line typed.
 std::string ask_alarm_time(Run& run) {
   con::Console& c = run.console;
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::draw_box(c, 17, 5, 19, 34);
   print_at(c, 18, 7, "Enter alarm time # " + con::numeric_text(run.aids.alarm_position) + "  ");
   con::locate(c, 18, 30);

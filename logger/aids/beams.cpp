@@ -43,7 +43,7 @@ void draw_beam_box(Run& run) {
   const int right =
       std::clamp(kBoxLeft + 1 + static_cast<int>(text.size()), kBoxRight, kWidestRight);
   text.resize(std::min(text.size(), static_cast<size_t>(right - kBoxLeft - 1)));
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::draw_box(c, 16, kBoxLeft, 18, right);
   print_at(c, 17, kBoxLeft + 1, text);
   print_at(c, 17, right, std::string(1, kVertical));
@@ -51,7 +51,7 @@ void draw_beam_box(Run& run) {
 
 void enter_note(Run& run) {
   con::Console& c = run.console;
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::draw_box(c, 16, 3, 18, 56);
   print_at(c, 17, 5, "Note: ");
   con::locate(c, 17, 11);

@@ -139,7 +139,7 @@ void show_grids(Run& run, const std::vector<std::string>& blocks,
 void grids_to_work(Run& run, bool ask_again) {
   con::Console& c = run.console;
   AidsState& aids = run.aids;
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::clear_screen(c);
   if (ask_again) aids.grid_blocks_chosen = false;
   std::vector<std::string> blocks;

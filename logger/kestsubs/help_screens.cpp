@@ -173,12 +173,12 @@ void print_at(con::Console& c, const HelpLine& line) {
 
 // Draws one screen and returns the key that ends it.
 std::string show(con::Console& c, const HelpScreen& screen) {
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::clear_screen(c);
   for (const HelpLine& line : screen.lines) print_at(c, line);
-  con::colour(c, con::kBlack, con::kWhite);
+  con::colour(c, con::kHighlight);
   print_at(c, screen.prompt);
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::draw_box(c, 1, 1, screen.frame_bottom, con::kCols);
   return con::wait_key(c);
 }

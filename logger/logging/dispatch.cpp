@@ -22,7 +22,7 @@ bool is_digit(char ch) {
 
 void remove_beam_box(Run& run) {
   con::Console& c = run.console;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   for (int row = 16; row <= 18; ++row) {
     con::locate(c, row, 3);
     con::print(c, con::spaces(40));

@@ -15,7 +15,7 @@ void place_qso_area(Run& run) {
   for (;;) {
     l.top_offset = 7;
     run.settings.retrieved = false;
-    con::colour(run.console, 15, 1);
+    con::colour(run.console, con::kNormalText);
     if (l.entry_counter > 1) {
       l.top_offset = 0;
     } else if (l.entry_counter == 1) {

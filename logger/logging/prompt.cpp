@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aids/alarms.h"
+#include "colours.h"
 #include "console.h"
 #include "logging/logging_steps.h"
 
@@ -20,29 +21,29 @@ void draw_prompt(Run& run) {
   const int row = l.top_offset + 10;
   if (l.marker_redraw) {
     con::locate(c, row, 1);
-    con::colour(c, 15, 1);
+    con::colour(c, con::kNormalText);
     con::print(c, " Call sign ");
-    con::colour(c, 18, 0);
+    con::colour(c, kPromptField);
     con::print(c, ">" + con::spaces(12));
   }
   con::locate(c, row, 2);
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   if (l.typing) {
     con::print(c, "Call sign " + l.entry);
-    con::colour(c, 30, 1);
+    con::colour(c, kPromptMarker);
     con::print(c, "_");
   } else {
     con::print(c, "Call sign ");
-    con::colour(c, 30, 1);
+    con::colour(c, kPromptMarker);
     con::print(c, ">");
-    con::colour(c, 15, 1);
+    con::colour(c, con::kNormalText);
     con::print(c, " " + l.entry);
   }
 }
 
 void print_message(con::Console& c, const std::string& text) {
   con::locate(c, kMessageRow, 5);
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   con::print(c, text);
 }
 

@@ -47,7 +47,7 @@ bool call_accepted(Run& run, const std::string& call) {
 bool worked_or_duplicate(Run& run, const std::string& call, std::string& pending_grid) {
   con::Console& c = run.console;
   const LoggingState& l = run.logging;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   print_at(c, l.top_offset + 10, 1, " Call sign = " + call, End::kLine);
   const WorkedBefore found = worked_before(run.log, call, l.band);
   for (int r : found.records) {

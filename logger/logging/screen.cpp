@@ -3,6 +3,7 @@
 // the band, the band line, and the status redraw of the first entry.
 #include <algorithm>
 
+#include "colours.h"
 #include "console.h"
 #include "logging/logging_steps.h"
 #include "score/score.h"
@@ -15,7 +16,7 @@ using con::End;
 constexpr int kNoteRoom = 45;  // what fits on the band line after column 34
 
 void blank_row(con::Console& c, int row) {
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   print_at(c, row, 1, con::spaces(con::kCols));
 }
 
@@ -37,7 +38,7 @@ void draw_panel(Run& run) {
   // A Sprint has no band to change: its left column starts one item later
   // and its last item moves to the middle of row 8.
   const int first = run.contest.sprint ? 1 : 0;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   for (int i = 0; i < 6; ++i) {
     const int row = 3 + i;
     if (run.contest.sprint && row == 8) {
@@ -47,9 +48,9 @@ void draw_panel(Run& run) {
     print_at(c, row, 5, kLeft[first + i]);
     print_at(c, row, 46, kRight[i]);
     if (row == 6) {
-      con::colour(c, 0, 7);
+      con::colour(c, con::kHighlight);
       con::print(c, "Quit");
-      con::colour(c, 15, 1);
+      con::colour(c, con::kNormalText);
     }
   }
 }
@@ -84,9 +85,9 @@ void draw_band_counts(Run& run, int top) {
 
 void draw_clock(Run& run, int row, int col) {
   con::Console& c = run.console;
-  con::colour(c, 0, 7);
+  con::colour(c, con::kHighlight);
   print_at(c, row, col, " " + con::time_text(c) + " ");
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
 }
 
 std::string pending_alarm(const Run& run) {
@@ -97,13 +98,13 @@ std::string pending_alarm(const Run& run) {
 // The band in use and, when one is set, the screen note.
 void draw_band_line(Run& run, int row, bool with_note) {
   con::Console& c = run.console;
-  con::colour(c, 15, 4);
+  con::colour(c, kTitleLine);
   print_at(c, row, 1, " Freq. band in use = ");
-  con::colour(c, 0, 7);
+  con::colour(c, con::kHighlight);
   con::print(c, " " + run.logging.band + " MHz ");
-  con::colour(c, 7, 0);
+  con::colour(c, con::kPlain);
   if (with_note && !run.aids.note.empty()) {
-    con::colour(c, 15, 4);
+    con::colour(c, kTitleLine);
     print_at(c, row, 34, " " + run.aids.note.substr(0, kNoteRoom) + " ");
   }
 }
@@ -113,30 +114,30 @@ void draw_band_line(Run& run, int row, bool with_note) {
 void draw_status_line(Run& run, bool with_alarm) {
   con::Console& c = run.console;
   blank_row(c, 1);
-  con::colour(c, 15, 4);
+  con::colour(c, kTitleLine);
   print_at(c, 1, 3, " " + run.settings.program_title + " ");
   print_at(c, 1, 54,
            " Score so far = " + con::thousands(static_cast<double>(run.score.score)) + " ");
   const std::string alarm = pending_alarm(run);
   if (with_alarm && !alarm.empty() && !run.aids.alarm_sounded) {
-    con::colour(c, 0, 7);
+    con::colour(c, con::kHighlight);
     print_at(c, 1, 26, " Alarm:  " + alarm + " ");
   }
   if (with_alarm && run.aids.alarm_sounded) {
-    con::colour(c, 23, 0);
+    con::colour(c, kWarning);
     print_at(c, 1, 27, " Alarm sounded ");
   }
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
 }
 
 void draw_header_and_panel(Run& run) {
   con::Console& c = run.console;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   con::clear_screen(c);
   compute_score(run);
   draw_status_line(run, true);
   const std::string& title = run.contest.title;
-  con::colour(c, 15, 4);
+  con::colour(c, kTitleLine);
   print_at(c, 2, std::max(1, (70 - static_cast<int>(title.size())) / 2), " " + title + " ");
   draw_panel(run);
 }
@@ -152,9 +153,9 @@ void draw_qso_area(Run& run) {
   if (qsos >= 5) {
     draw_last_five(run, top);
     if (run.logging.new_grid) {
-      con::colour(c, 23, 0);
+      con::colour(c, kWarning);
       print_at(c, top + 6, 56, "New Grid");
-      con::colour(c, 15, 1);
+      con::colour(c, con::kNormalText);
     } else {
       print_at(c, top + 6, 56, con::spaces(12));
     }
@@ -168,7 +169,7 @@ void draw_qso_area(Run& run) {
   draw_band_counts(run, top);
   print_at(c, top + 8, 1, con::repeat('-', con::kCols));
   draw_band_line(run, top + 9, true);
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
 }
 
 void status_redraw(Run& run, const std::string& entry) {
@@ -192,7 +193,7 @@ void status_redraw(Run& run, const std::string& entry) {
 
 void erase_message_rows(Run& run) {
   con::Console& c = run.console;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   for (int row = 11; row <= 22; ++row) print_at(c, row, 1, con::spaces(50));
 }
 
@@ -201,7 +202,7 @@ void draw_idle_line(Run& run) {
   const con::Screen& s = c.screen;
   const int saved_row = s.row, saved_col = s.col, saved_fg = s.fg, saved_bg = s.bg;
   const int row = run.logging.top_offset + 7;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   draw_qso_line(run, row, 6, run.log.next_record - 1);
   if (run.settings.logging_mode == 1) draw_clock(run, row, 55);
   // The operator's typing goes on where it was.

@@ -44,11 +44,11 @@ bool enter_band_start_date(Run& run, int band, bool one_band) {
       con::print(c, "[ Enter ] = " + start + "   [ C ] to Cancel");
     } else {
       con::print(c, "[ Enter ] = " + start + "    ");
-      con::colour(c, 0, 7);
+      con::colour(c, con::kHighlight);
       con::print(c, "C");
-      con::colour(c, 7, 0);
+      con::colour(c, con::kPlain);
       con::print(c, "ancel");
-      con::colour(c, 15, 1);
+      con::colour(c, con::kNormalText);
     }
     con::locate(c, 5, 45);
     day = con::read_line(c, month);

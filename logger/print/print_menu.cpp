@@ -34,7 +34,7 @@ void draw_print_menu(Run& run) {
   con::Console& c = run.console;
   con::clear_screen(c);
   reset_printout_state(run.printout);
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   con::new_line(c);
   if (run.settings.printer_in_use) {
     print_line(c, 5, "\xC9" + con::repeat('\xCD', 52) + "\xBB");
@@ -54,9 +54,9 @@ void draw_print_menu(Run& run) {
     print_line(c, 5, item);
   }
   con::tab(c, 5);
-  con::colour(c, 0, 7);
+  con::colour(c, con::kHighlight);
   con::print(c, "9");
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   con::print(c, " - Exit program", End::kLine);
   con::new_line(c);
   if (run.station.call == kPrinterSetupStation) print_line(c, 5, "S - Set Printer @ 10 CPI");

@@ -84,7 +84,7 @@ void show_all_qsos(Run& run) {
 
 void screen_listing(Run& run, bool all_qsos) {
   con::Console& c = run.console;
-  con::colour(c, con::kBrightWhite, con::kBlue);
+  con::colour(c, con::kNormalText);
   con::clear_screen(c);
   const int least = all_qsos ? kLeastForAll : kLastShown;
   if (qso_total(run.log) >= least) {

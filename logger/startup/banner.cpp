@@ -6,7 +6,7 @@ namespace kestrel {
 
 bool ask_printer(Run& run) {
   con::Console& c = run.console;
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   con::clear_screen(c);
   con::draw_box(c, 6, 5, 16, 76);
   print_at(c, 8, 18, "KESTREL.EXE    version 5.2    rev 09/92");

@@ -35,9 +35,9 @@ void show_log_directory(Run& run) {
   con::list_directory(c, ".LOG");
   con::print(c, "   If you are starting a new LOG, use a new filename.");
   con::tab(c, 60);
-  con::colour(c, 0, 7);
+  con::colour(c, con::kHighlight);
   con::print(c, run.settings.printer_in_use ? " Printer on line " : " Printer off line ");
-  con::colour(c, 15, 1);
+  con::colour(c, con::kNormalText);
   con::new_line(c);
   con::new_line(c);
   print_line(c, 6, "The file extension .LOG is assumed and will be");
