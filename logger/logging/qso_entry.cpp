@@ -168,7 +168,7 @@ void enter_qso(Run& run, const std::string& entry, CallFrom from) {
     cancel(run, call);
     return;
   }
-  const bool real_time = run.settings.logging_mode == 1;
+  const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
   TypedTime typed;
   if (!real_time) typed = take_time(run);
   bool confirmed = typed.confirmed;

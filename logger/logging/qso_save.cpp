@@ -26,7 +26,7 @@ std::string new_grid_marker(int number, const std::string& band) {
 // real-time logging it also carries that day's date.
 std::string band_column(Run& run, const std::string& time) {
   const LoggingState& l = run.logging;
-  if (run.settings.logging_mode != 1 || qso_total(run.log) == 0) return l.band;
+  if (run.settings.logging_mode != LoggingMode::kRealTime || qso_total(run.log) == 0) return l.band;
   const std::string previous = time_of(run.log.records[run.log.next_record - 1]);
   if (con::numeric_value(time) >= con::numeric_value(previous)) return l.band;
   run.printout.utc_day = std::min(run.printout.utc_day + 1, 3);

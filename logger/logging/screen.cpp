@@ -204,7 +204,7 @@ void draw_idle_line(Run& run) {
   const int row = run.logging.top_offset + 7;
   con::colour(c, con::kNormalText);
   draw_qso_line(run, row, 6, run.log.next_record - 1);
-  if (run.settings.logging_mode == 1) draw_clock(run, row, 55);
+  if (run.settings.logging_mode == LoggingMode::kRealTime) draw_clock(run, row, 55);
   // The operator's typing goes on where it was.
   con::locate(c, saved_row, saved_col);
   con::colour(c, saved_fg, saved_bg);

@@ -28,7 +28,7 @@ std::string entry_order_page_line_of(const Run& run) {
 // True when the QSO of record r starts a new UTC day; moves the day index
 // on, staying on the last contest day with the several-days warning.
 bool starts_new_day(Run& run, int r) {
-  if (run.settings.logging_mode != 1 || r == kFirstQsoRecord) return false;
+  if (run.settings.logging_mode != LoggingMode::kRealTime || r == kFirstQsoRecord) return false;
   const double time = con::numeric_value(time_of(run.log.records[r]));
   if (time >= con::numeric_value(time_of(run.log.records[r - 1]))) return false;
   if (run.printout.utc_day < kLastDay) {

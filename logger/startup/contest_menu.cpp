@@ -84,7 +84,7 @@ void report_log_not_writable(Run& run) {
 
 void choose_contest(Run& run) {
   con::Console& c = run.console;
-  if (run.settings.logging_mode == 2) {
+  if (run.settings.logging_mode == LoggingMode::kAfterTheContest) {
     run.contest.start_date = ask_start_date(run);
   } else {
     con::new_line(c);

@@ -43,7 +43,7 @@ void show_mode_menu(con::Console& c) {
 
 }  // namespace
 
-int ask_logging_mode(Run& run) {
+LoggingMode ask_logging_mode(Run& run) {
   con::Console& c = run.console;
   show_mode_screen(c);
   check_clock_year(c);
@@ -53,7 +53,8 @@ int ask_logging_mode(Run& run) {
     show_clock_time(c);
     const int choice = con::key_value(key);
     if (choice == 3) exit_program(run);
-    if (choice == 1 || choice == 2) return choice;
+    if (choice == 1) return LoggingMode::kRealTime;
+    if (choice == 2) return LoggingMode::kAfterTheContest;
   }
 }
 

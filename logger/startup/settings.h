@@ -17,9 +17,11 @@ struct ContestSettings {
   std::string day_date[4];  // day dates 1 to 3 (index 0 unused)
 };
 
+enum class LoggingMode { kRealTime, kAfterTheContest };
+
 struct RunSettings {
   bool printer_in_use = false;
-  int logging_mode = 1;  // 1 real time, 2 after the contest
+  LoggingMode logging_mode = LoggingMode::kRealTime;
   std::string base_name;
   std::string log_file_name;  // base name + ".LOG"
   bool retrieved = false;

@@ -20,7 +20,7 @@ std::string ask_base_name(Run& run);
 
 // The mode screen with the clock check; returns the logging mode 1 or 2,
 // or ends the program through the exit routine for 3.
-int ask_logging_mode(Run& run);
+LoggingMode ask_logging_mode(Run& run);
 
 // A LOG file of a few bytes that holds no QSO: says so and ends the program.
 [[noreturn]] void refuse_log_without_qsos(Run& run);

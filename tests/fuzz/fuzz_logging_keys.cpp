@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto run = std::make_unique<kestrel::Run>(c);
         harness::fill_log(*run, kContest, kQsos);
         kestrel::set_point_table(*run, kContest.code);
-        run->settings.logging_mode = after_the_contest ? 2 : 1;
+        run->settings.logging_mode = after_the_contest ? kestrel::LoggingMode::kAfterTheContest
+                                                       : kestrel::LoggingMode::kRealTime;
         run->settings.printer_in_use = printer;
         run->settings.base_name = "TEST";
         run->settings.log_file_name = "TEST.LOG";

@@ -17,7 +17,7 @@ constexpr const char* kLogFile = "TEST.LOG";
 struct Log {
   harness::Contest contest;
   std::vector<kestrel::QsoRecord> qsos;
-  int mode = 1;  // 1 real time, 2 after the contest
+  kestrel::LoggingMode mode = kestrel::LoggingMode::kRealTime;
   bool printer = false;
   bool retrieved = false;  // a retrieved log starts on the band of its last QSO
   std::string station_call = "QB5ABC";

@@ -301,7 +301,7 @@ TEST(Idle, ClockAndLastQsoOnceASecondWithFiveQsos) {
   expect_colour(r.program, 14, 55, 0, 7);
   EXPECT_LT(r.program.backend->presents(), 10) << "the idle loop sleeps to the next second";
 
-  six.mode = 2;
+  six.mode = kestrel::LoggingMode::kAfterTheContest;
   harness::LoggerRun after = run_logging(six, Script{}.idle(3.5));
   EXPECT_EQ(after.program.line(14), "      6       144      Q1AAF         EM06")
       << "no clock after the contest";

@@ -163,7 +163,7 @@ TEST(QsoEntry, GridRecalledWithSAtTheGridPrompt) {
 
 TEST(QsoEntry, AfterTheContestTimesWithSAndTheEarlierTimeQuestion) {
   Log log;
-  log.mode = 2;
+  log.mode = kestrel::LoggingMode::kAfterTheContest;
   Script keys = Script{}.line("144");
   keys.line("q1aa").line("fn20").line("0100").line("y");  // the first QSO: no comparison
   keys.line("q1ab").line("fn21").line("s").line("y");     // S repeats 0100 unchecked

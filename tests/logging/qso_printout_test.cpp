@@ -69,7 +69,7 @@ TEST(QsoPrintout, AQsoTheDiskCannotTakeStartsNoDay) {
 
 TEST(QsoPrintout, AfterTheContestNoDayChanges) {
   Log log = printing_log({{"144", "FN202350 1 - 144", "Q1AW"}});
-  log.mode = 2;
+  log.mode = kestrel::LoggingMode::kAfterTheContest;
   harness::LoggerRun r =
       run_logging(log, Script{}.line("q1ab").line("fn20").line("0002").line("y"));
   EXPECT_EQ(r.program.printed(), log_line("144", "0002", "Q1AB", "FN20"));

@@ -11,6 +11,7 @@
 
 namespace {
 
+using kestrel::LoggingMode;
 using kestrel::QsoRecord;
 
 // A station the headers can show.
@@ -81,7 +82,7 @@ std::vector<QsoRecord> joined(std::vector<std::vector<QsoRecord>> parts) {
 
 // The print menu on a log: `keys`, then 9 to leave unless `leave` is false.
 harness::LoggerRun from_menu(const std::vector<QsoRecord>& qsos, const std::string& keys,
-                             int logging_mode = 1, bool leave = true) {
+                             LoggingMode logging_mode = LoggingMode::kRealTime, bool leave = true) {
   return harness::run_logger({}, con::Script{}.type(keys).type(leave ? "9" : ""),
                              [&](kestrel::Run& run) {
                                print_fixture::fill(run, qsos);
@@ -131,7 +132,8 @@ TEST(LogInEntryOrder, AFourthDayChangeStaysOnTheThirdDateAndBringsUpTheNote) {
 
 TEST(LogInEntryOrder, AfterTheContestEntryShowsOnlyTheStartDate) {
   const auto log = joined({qsos_at("144", 2, 2300), qsos_at("144", 1, 100)});
-  const std::vector<std::string> lines = lines_of(from_menu(log, "4", 2).program.printed());
+  const std::vector<std::string> lines =
+      lines_of(from_menu(log, "4", LoggingMode::kAfterTheContest).program.printed());
   EXPECT_EQ(lines[9].substr(0, 22), "    144           0100");
 }
 
@@ -168,7 +170,8 @@ TEST(LogByBand, ABandThatStartsOnTheSecondDayTakesItsDayFromTheOperator) {
 
 TEST(LogByBand, StartDateEntryScreenAndCancel) {
   const auto log = joined({qsos_at("144", 2, 2200), qsos_at("432", 1, 2330)});
-  harness::LoggerRun shown = from_menu(log, "5\r\r", 1, false);  // the script ends at the 432 entry
+  harness::LoggerRun shown =
+      from_menu(log, "5\r\r", LoggingMode::kRealTime, false);  // the script ends at the 432 entry
   const harness::ProgramRun& p = shown.program;
   EXPECT_EQ(p.line(5), "    Enter 432 MHz UTC start date     MMDD   01");
   EXPECT_EQ(p.line(7), "    [ Enter ] = 01/16    Cancel");

@@ -46,7 +46,7 @@ inline void fill(kestrel::Run& run, const std::vector<kestrel::QsoRecord>& qsos 
                  "Pt. Oaks Radio Club",
                  "EPA"};
   run.settings.printer_in_use = true;
-  run.settings.logging_mode = 1;
+  run.settings.logging_mode = kestrel::LoggingMode::kRealTime;
   kestrel::set_point_table(run, kind.code);
 }
 

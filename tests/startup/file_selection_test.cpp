@@ -106,7 +106,8 @@ TEST(ModeScreen, ClockBefore1992IsWarnedAbout) {
       start({}, to_file_name().line("abc").type("x1"), con::utc_epoch(1991, 3, 1, 12, 0, 0));
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.tones(), kErrorBeep);
-  EXPECT_EQ(r.run->settings.logging_mode, 1);  // it goes on: the file menu is waiting
+  EXPECT_EQ(r.run->settings.logging_mode,
+            kestrel::LoggingMode::kRealTime);  // it goes on: the file menu is waiting
   EXPECT_TRUE(p.script_ended);
 }
 
