@@ -7,12 +7,15 @@
 
 namespace kestrel {
 
+// The beam-heading box of the logging screen.
+enum class BeamBox { kNone, kToDraw, kShown };
+
 struct AidsState {
   std::array<std::string, 11> alarm_slots{};  // slots 1 to 10, "hh:mm:00" or empty
   int alarm_position = 1;
   bool alarm_sounded = false;
   std::string note;
-  int beam_box_state = 0;  // 0 none, 1 to be drawn, 2 on the screen
+  BeamBox beam_box = BeamBox::kNone;
   std::string beam_call;
   std::string beam_heading;
   bool grid_blocks_chosen = false;  // blocks typed and saved in TILEGEN.INI this run

@@ -10,16 +10,19 @@ namespace {
 constexpr char kGrave = '\x60';
 constexpr char kDegree = '\xF8';
 constexpr char kVertical = '\xBA';
+constexpr int kBoxTop = 16;
+constexpr int kBoxBottom = 18;
 constexpr int kBoxLeft = 3;
 constexpr int kBoxRight = 36;
-// The logging screen blanks 40 columns from column 3 when the box goes.
-constexpr int kWidestRight = kBoxLeft + 40 - 1;
+// The stretch blanked when the box goes; a long call widens the box up to it.
+constexpr int kBlankedWidth = 40;
+constexpr int kWidestRight = kBoxLeft + kBlankedWidth - 1;
 
 }  // namespace
 
 void beam_lookup(Run& run, const std::string& call) {
   AidsState& aids = run.aids;
-  aids.beam_box_state = 0;
+  aids.beam_box = BeamBox::kNone;
   if (call.empty()) return;  // B alone looks nothing up
   const std::vector<BeamRecord>& records = run.beams.records;
   const size_t count = std::min(records.size(), static_cast<size_t>(kBeamRecordsMax));
@@ -27,7 +30,7 @@ void beam_lookup(Run& run, const std::string& call) {
     if (records[i].call != call) continue;
     aids.beam_call = call;
     aids.beam_heading = records[i].heading;
-    aids.beam_box_state = 1;
+    aids.beam_box = BeamBox::kToDraw;
     return;
   }
 }
@@ -35,7 +38,7 @@ void beam_lookup(Run& run, const std::string& call) {
 void draw_beam_box(Run& run) {
   con::Console& c = run.console;
   AidsState& aids = run.aids;
-  aids.beam_box_state = 2;
+  aids.beam_box = BeamBox::kShown;
   std::string text =
       " " + aids.beam_call + kGrave + "s beam heading is " + aids.beam_heading + kDegree;
   // A long call or heading widens the box instead of running under its
@@ -44,9 +47,19 @@ void draw_beam_box(Run& run) {
       std::clamp(kBoxLeft + 1 + static_cast<int>(text.size()), kBoxRight, kWidestRight);
   text.resize(std::min(text.size(), static_cast<size_t>(right - kBoxLeft - 1)));
   con::colour(c, con::kNormalText);
-  con::draw_box(c, 16, kBoxLeft, 18, right);
-  print_at(c, 17, kBoxLeft + 1, text);
-  print_at(c, 17, right, std::string(1, kVertical));
+  con::draw_box(c, kBoxTop, kBoxLeft, kBoxBottom, right);
+  print_at(c, kBoxTop + 1, kBoxLeft + 1, text);
+  print_at(c, kBoxTop + 1, right, std::string(1, kVertical));
+}
+
+void remove_beam_box(Run& run) {
+  con::Console& c = run.console;
+  con::colour(c, con::kNormalText);
+  for (int row = kBoxTop; row <= kBoxBottom; ++row) {
+    con::locate(c, row, kBoxLeft);
+    con::print(c, con::spaces(kBlankedWidth));
+  }
+  run.aids.beam_box = BeamBox::kNone;
 }
 
 void enter_note(Run& run) {

@@ -9,6 +9,8 @@ namespace kestrel {
 void beam_lookup(Run& run, const std::string& call);
 // The beam box on rows 16 to 18, drawn by the loop top when it is pending.
 void draw_beam_box(Run& run);
+// Blanks the beam box at the next entry.
+void remove_beam_box(Run& run);
 // N: enter a screen note.
 void enter_note(Run& run);
 

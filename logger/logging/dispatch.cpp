@@ -20,16 +20,6 @@ bool is_digit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
-void remove_beam_box(Run& run) {
-  con::Console& c = run.console;
-  con::colour(c, con::kNormalText);
-  for (int row = 16; row <= 18; ++row) {
-    con::locate(c, row, 3);
-    con::print(c, con::spaces(40));
-  }
-  run.aids.beam_box_state = 0;
-}
-
 // The command table after the beam lookup, SCR and call signs.
 void run_command(Run& run, const std::string& e) {
   LoggingState& l = run.logging;
@@ -66,7 +56,7 @@ void run_command(Run& run, const std::string& e) {
 
 void handle_entry(Run& run, std::string entry) {
   LoggingState& l = run.logging;
-  if (run.aids.beam_box_state == 2) remove_beam_box(run);
+  if (run.aids.beam_box == BeamBox::kShown) remove_beam_box(run);
   // Alarms are taken before anything else, whatever their length.
   if (entry.compare(0, 5, "ALARM") == 0) {
     alarm_command(run, entry);

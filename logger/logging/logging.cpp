@@ -37,10 +37,7 @@ void loop_top(Run& run) {
   draw_qso_area(run);
   l.typing = false;
   l.entry.clear();
-  if (run.aids.beam_box_state == 1) {
-    draw_beam_box(run);
-    run.aids.beam_box_state = 2;
-  }
+  if (run.aids.beam_box == BeamBox::kToDraw) draw_beam_box(run);
 }
 
 }  // namespace

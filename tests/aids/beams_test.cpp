@@ -21,13 +21,13 @@ harness::LoggerRun lookup(const std::string& call) {
   return harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
     run.beams = beams();
     kestrel::beam_lookup(run, call);
-    if (run.aids.beam_box_state == 1) kestrel::draw_beam_box(run);
+    if (run.aids.beam_box == kestrel::BeamBox::kToDraw) kestrel::draw_beam_box(run);
   });
 }
 
 TEST(BeamLookup, TheFirstMatchShowsItsHeadingInTheBox) {
   harness::LoggerRun r = lookup("QA3XYZ");
-  EXPECT_EQ(r.run->aids.beam_box_state, 2);
+  EXPECT_EQ(r.run->aids.beam_box, kestrel::BeamBox::kShown);
   EXPECT_EQ(r.program.text_at(16, 3, 34), kTop);
   // The grave accent before the s, the degree sign after the heading.
   EXPECT_EQ(r.program.text_at(17, 3, 34), "\xBA QA3XYZ\x60s beam heading is 123\xF8  \xBA");
@@ -52,10 +52,10 @@ TEST(BeamLookup, NoMatchNoBlankCallAndNoPartialMatch) {
     harness::LoggerRun r = harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
       run.beams = beams();
       run.beams.records.push_back({"", "10"});  // a hand-edited record without a call
-      run.aids.beam_box_state = 2;
+      run.aids.beam_box = kestrel::BeamBox::kShown;
       kestrel::beam_lookup(run, call);
     });
-    EXPECT_EQ(r.run->aids.beam_box_state, 0) << call;
+    EXPECT_EQ(r.run->aids.beam_box, kestrel::BeamBox::kNone) << call;
     EXPECT_EQ(r.program.line(17), "") << call;
     EXPECT_TRUE(r.program.tones().empty()) << call;
   }
@@ -67,7 +67,7 @@ TEST(BeamLookup, LooksNoFurtherThanTheTableHolds) {
       run.beams.records.push_back({"Q" + std::to_string(i) + "X", "1"});
     kestrel::beam_lookup(run, "Q102X");
   });
-  EXPECT_EQ(r.run->aids.beam_box_state, 0);
+  EXPECT_EQ(r.run->aids.beam_box, kestrel::BeamBox::kNone);
 }
 
 harness::LoggerRun note(con::Script script) {

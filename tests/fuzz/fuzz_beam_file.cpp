@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (run.beams.records.size() > kestrel::kBeamRecordsMax) std::abort();
         for (const kestrel::BeamRecord& record : run.beams.records) {
           kestrel::beam_lookup(run, record.call);
-          if (run.aids.beam_box_state == 1) kestrel::draw_beam_box(run);
+          if (run.aids.beam_box == kestrel::BeamBox::kToDraw) kestrel::draw_beam_box(run);
         }
         return 0;
       },

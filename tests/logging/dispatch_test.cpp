@@ -77,10 +77,10 @@ TEST(Dispatch, BeamBoxIsDrawnByTheLoopTopAndGoesWithTheNextEnter) {
   harness::LoggerRun drawn = run_logging(log, Script{}.line("bqa3xyz"));
   EXPECT_EQ(drawn.program.text_at(17, 3, 34), "\xBA QA3XYZ`s beam heading is 045\xF8  \xBA")
       << drawn.program.screen_dump();
-  EXPECT_EQ(drawn.run->aids.beam_box_state, 2);
+  EXPECT_EQ(drawn.run->aids.beam_box, kestrel::BeamBox::kShown);
   harness::LoggerRun gone = run_logging(log, Script{}.line("bqa3xyz").line("x"));
   EXPECT_EQ(gone.program.line(17), "");
-  EXPECT_EQ(gone.run->aids.beam_box_state, 0);
+  EXPECT_EQ(gone.run->aids.beam_box, kestrel::BeamBox::kNone);
 }
 
 TEST(Dispatch, BeamLookupsStillFindTheirCallsAfterTheSummaryOfALargeLog) {
