@@ -21,21 +21,21 @@ bool is_digit(char ch) {
 }
 
 // The command table after the beam lookup, SCR and call signs.
-void run_command(Run& run, const std::string& e) {
+Redraw run_command(Run& run, const std::string& e) {
   LoggingState& l = run.logging;
   if (e == "S") {
     // Before the first QSO there is no station to repeat.
     if (qso_total(run.log) > 0)
-      enter_qso(run, run.log.records[run.log.next_record - 1].call, CallFrom::kLastQso);
+      return enter_qso(run, run.log.records[run.log.next_record - 1].call, CallFrom::kLastQso);
   } else if (e == "L") {
-    if (!l.last_typed_call.empty()) enter_qso(run, l.last_typed_call, CallFrom::kLastTyped);
+    if (!l.last_typed_call.empty()) return enter_qso(run, l.last_typed_call, CallFrom::kLastTyped);
   } else if (e == "N") {
     enter_note(run);
   } else if (e == "CN") {
     run.aids.note.clear();
-    l.entry_counter = 11;
+    return Redraw::kWholeScreen;
   } else if (e == "M") {
-    l.entry_counter = 11;
+    return Redraw::kWholeScreen;
   } else if (e == "Q") {
     show_summary(run);
   } else if (e == "P" || e == "PW") {
@@ -50,24 +50,25 @@ void run_command(Run& run, const std::string& e) {
   } else if (e == "G" || e == "GG") {
     grids_to_work(run, e == "GG");
   }
+  return Redraw::kUsual;
 }
 
 }  // namespace
 
-void handle_entry(Run& run, std::string entry) {
+Redraw handle_entry(Run& run, std::string entry) {
   LoggingState& l = run.logging;
   if (run.aids.beam_box == BeamBox::kShown) remove_beam_box(run);
   // Alarms are taken before anything else, whatever their length.
   if (entry.compare(0, 5, "ALARM") == 0) {
     alarm_command(run, entry);
-    return;
+    return Redraw::kUsual;
   }
   ++l.entry_counter;
-  if (entry.empty()) return;
+  if (entry.empty()) return Redraw::kUsual;
   entry = con::upper_case(entry);
   if (entry.size() > kLongestEntry) {
     con::error_beep(run.console);
-    return;
+    return Redraw::kUsual;
   }
   if (entry.size() >= 2 && is_digit(entry[0]) && is_digit(entry[1])) {
     if (run.contest.sprint) {
@@ -75,7 +76,7 @@ void handle_entry(Run& run, std::string entry) {
     } else {
       change_band(run, entry);
     }
-    return;
+    return Redraw::kUsual;
   }
   if (l.entry_counter == 1) status_redraw(run, entry);
   erase_message_rows(run);
@@ -85,10 +86,11 @@ void handle_entry(Run& run, std::string entry) {
   } else if (entry == "SCR") {
     screen_listing(run, true);
   } else if (entry.size() > 2) {
-    enter_qso(run, entry, CallFrom::kTyped);
+    return enter_qso(run, entry, CallFrom::kTyped);
   } else {
-    run_command(run, entry);
+    return run_command(run, entry);
   }
+  return Redraw::kUsual;
 }
 
 }  // namespace kestrel

@@ -8,30 +8,32 @@
 namespace kestrel {
 namespace {
 
+// The count of entries at which the panel comes back (the first entry after
+// the panel counts twice, with its status redraw).
+constexpr int kPanelComesBack = 11;
+
 // Decides how much of the screen goes: the panel stays until the first
-// entry after it, and comes back after every tenth entry.
-void place_qso_area(Run& run) {
+// entry after it, and comes back after every tenth entry or when asked for.
+void place_qso_area(Run& run, Redraw redraw) {
   LoggingState& l = run.logging;
-  for (;;) {
-    l.top_offset = 7;
-    run.settings.retrieved = false;
-    con::colour(run.console, con::kNormalText);
-    if (l.entry_counter > 1) {
-      l.top_offset = 0;
-    } else if (l.entry_counter == 1) {
-      l.entry_counter = 2;
-      l.top_offset = 0;
-    }
-    if (l.entry_counter == 2 && !l.duplicate) con::clear_screen(run.console);
-    if (l.entry_counter < 11) return;
+  run.settings.retrieved = false;
+  if (redraw == Redraw::kWholeScreen || l.entry_counter >= kPanelComesBack) {
     l.entry_counter = 0;
     draw_header_and_panel(run);
   }
+  l.top_offset = 7;
+  con::colour(run.console, con::kNormalText);
+  if (l.entry_counter == 0) return;
+  l.top_offset = 0;
+  if (l.entry_counter == 1) l.entry_counter = 2;
+  // The screen of the first entry after the panel goes, unless it shows a
+  // duplicate.
+  if (l.entry_counter == 2 && !l.duplicate) con::clear_screen(run.console);
 }
 
-void loop_top(Run& run) {
+void loop_top(Run& run, Redraw redraw) {
   LoggingState& l = run.logging;
-  place_qso_area(run);
+  place_qso_area(run, redraw);
   l.duplicate = false;
   draw_status_line(run, true);
   draw_qso_area(run);
@@ -44,9 +46,13 @@ void loop_top(Run& run) {
 
 void run_logging(Run& run) {
   select_first_band(run);
+  Redraw redraw = Redraw::kUsual;
   for (;;) {
-    loop_top(run);
-    if (std::optional<std::string> entry = read_entry(run)) handle_entry(run, *entry);
+    loop_top(run, redraw);
+    const std::optional<std::string> entry = read_entry(run);
+    // An alarm that sounded while the operator was idle brings back the
+    // whole screen, as M does.
+    redraw = entry ? handle_entry(run, *entry) : Redraw::kWholeScreen;
   }
 }
 

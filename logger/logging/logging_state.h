@@ -11,7 +11,7 @@ struct LoggingState {
   int band_index = 0;       // current band index
   std::string band_filler;  // blanks that bring the band text to six characters
   bool band_set = false;
-  int entry_counter = 0;  // 0 while the command panel is on the screen
+  int entry_counter = 0;  // entries since the command panel; 0 while it is on the screen
   int top_offset = 7;
   std::string entry;  // the entry text typed so far
   bool typing = false;

@@ -10,6 +10,11 @@
 
 namespace kestrel {
 
+// What the loop top draws before the next prompt. It always draws the status
+// line and the QSO area afresh, and the command panel after every tenth
+// entry; a handler that changed more asks for the whole screen.
+enum class Redraw { kUsual, kWholeScreen };
+
 // ---- bands ----
 // The first band of the run: the Sprint band, the band of the last QSO of a
 // retrieved log, or the band prompt; ends with the header and panel drawn.
@@ -32,23 +37,25 @@ void erase_message_rows(Run& run);
 void draw_idle_line(Run& run);
 
 // ---- the prompt ----
-// Reads one entry key by key; nullopt when an alarm fired while idle.
+// Reads one entry key by key; nullopt when an alarm fired while idle (the
+// loop then redraws the whole screen).
 std::optional<std::string> read_entry(Run& run);
 
 // ---- dispatch ----
-void handle_entry(Run& run, std::string entry);
+Redraw handle_entry(Run& run, std::string entry);
 
 // ---- QSO entry ----
 enum class CallFrom { kTyped, kLastQso, kLastTyped };
-void enter_qso(Run& run, const std::string& call, CallFrom from);
+Redraw enter_qso(Run& run, const std::string& call, CallFrom from);
 
 struct NewQso {
   std::string call;
   std::string grid;
   std::string time;  // hhmm
 };
-// After the confirmation: the new-grid decision, the printout and the save.
-void save_qso(Run& run, const NewQso& qso);
+// After the confirmation: the new-grid decision, the printout and the save;
+// a new grid asks for the whole screen.
+Redraw save_qso(Run& run, const NewQso& qso);
 
 // ---- the searches of QSO entry, over the QSOs logged so far ----
 struct WorkedBefore {

@@ -97,10 +97,7 @@ std::optional<std::string> read_entry(Run& run) {
       const long second = whole_second(c);
       if (second == shown_second) continue;
       shown_second = second;
-      if (check_alarm(run)) {
-        l.entry_counter = 11;  // the full redraw, as after M
-        return std::nullopt;
-      }
+      if (check_alarm(run)) return std::nullopt;
       draw_idle_line(run);
     }
     if (key[0] == kEnter && key.size() == 1) {

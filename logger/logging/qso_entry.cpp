@@ -145,10 +145,10 @@ bool refused_as_full(Run& run) {
 
 }  // namespace
 
-void enter_qso(Run& run, const std::string& entry, CallFrom from) {
+Redraw enter_qso(Run& run, const std::string& entry, CallFrom from) {
   con::Console& c = run.console;
   LoggingState& l = run.logging;
-  if (refused_as_full(run)) return;
+  if (refused_as_full(run)) return Redraw::kUsual;
   const std::string call = con::upper_case(entry);
   std::string pending_grid;
   if (from != CallFrom::kLastQso) {
@@ -157,16 +157,16 @@ void enter_qso(Run& run, const std::string& entry, CallFrom from) {
       print_at(c, l.top_offset + 10, 1, " Call sign = " + call);
       pending_grid = l.last_grid;
     }
-    if (!call_accepted(run, call)) return;
+    if (!call_accepted(run, call)) return Redraw::kUsual;
   }
   if (worked_or_duplicate(run, call, pending_grid)) {
     l.duplicate = true;
-    return;
+    return Redraw::kUsual;
   }
   const std::optional<std::string> grid = take_grid(run, pending_grid);
   if (!grid) {
     cancel(run, call);
-    return;
+    return Redraw::kUsual;
   }
   const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
   TypedTime typed;
@@ -181,7 +181,7 @@ void enter_qso(Run& run, const std::string& entry, CallFrom from) {
   if (!confirmed) {
     l.last_grid.clear();
     cancel(run, call);
-    return;
+    return Redraw::kUsual;
   }
   std::string time = typed.time;
   if (real_time) {
@@ -189,7 +189,7 @@ void enter_qso(Run& run, const std::string& entry, CallFrom from) {
     time = clock.substr(0, 2) + clock.substr(3, 2);
     con::print(c, "UTC Time of QSO is " + time, End::kLine);
   }
-  save_qso(run, {call, *grid, time});
+  return save_qso(run, {call, *grid, time});
 }
 
 }  // namespace kestrel

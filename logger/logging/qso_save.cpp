@@ -54,7 +54,7 @@ void report_not_saved(Run& run, const std::string& call) {
 
 }  // namespace
 
-void save_qso(Run& run, const NewQso& qso) {
+Redraw save_qso(Run& run, const NewQso& qso) {
   LogTables& log = run.log;
   LoggingState& l = run.logging;
   const bool new_grid = is_new_grid(log, l.band, qso.grid);
@@ -66,13 +66,14 @@ void save_qso(Run& run, const NewQso& qso) {
   print_qso(run, record, qso.time);
   const int r = log.next_record;
   log.records[r] = record;
+  Redraw redraw = Redraw::kUsual;
   if (append_qso(run, r)) {
     ++log.next_record;
     ++log.qso_count[l.band_index];
     if (new_grid) {
       log.grid_count[l.band_index] = grid_number;
       l.new_grid = true;
-      l.entry_counter = 11;
+      redraw = Redraw::kWholeScreen;
     }
   } else {
     // The table keeps only what the LOG file holds, and a QSO that is not
@@ -82,6 +83,7 @@ void save_qso(Run& run, const NewQso& qso) {
     report_not_saved(run, qso.call);
   }
   erase_message_rows(run);
+  return redraw;
 }
 
 }  // namespace kestrel
