@@ -1,5 +1,7 @@
 // Handling an entry ended with Enter: the alarm, band changes, then the
-// command table in its fixed order, and call signs for QSO entry.
+// command table in its fixed order, call signs for QSO entry among them.
+#include <string_view>
+
 #include "aids/alarms.h"
 #include "aids/beams.h"
 #include "aids/grids_to_work.h"
@@ -20,37 +22,151 @@ bool is_digit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
-// The command table after the beam lookup, SCR and call signs.
-Redraw run_command(Run& run, const std::string& e) {
-  LoggingState& l = run.logging;
-  if (e == "S") {
-    // Before the first QSO there is no station to repeat.
-    if (qso_total(run.log) > 0)
-      return enter_qso(run, run.log.records[run.log.next_record - 1].call, CallFrom::kLastQso);
-  } else if (e == "L") {
-    if (!l.last_typed_call.empty()) return enter_qso(run, l.last_typed_call, CallFrom::kLastTyped);
-  } else if (e == "N") {
-    enter_note(run);
-  } else if (e == "CN") {
-    run.aids.note.clear();
-    return Redraw::kWholeScreen;
-  } else if (e == "M") {
-    return Redraw::kWholeScreen;
-  } else if (e == "Q") {
-    show_summary(run);
-  } else if (e == "P" || e == "PW") {
-    enter_print_menu(run, e == "P");
-  } else if (e == "C") {
-    run_log_changes(run);
-  } else if (e == "H") {
-    kestsubs::show_help_screens(run.console, run.settings.base_name);
-    con::clear_screen(run.console);
-  } else if (e == "SC") {
-    screen_listing(run, false);
-  } else if (e == "G" || e == "GG") {
-    grids_to_work(run, e == "GG");
-  }
+// How a row of a command table matches an entry.
+enum class Match {
+  kWord,      // the entry is the command text
+  kPrefix,    // the entry starts with the command text, whatever follows it
+  kCallSign,  // any entry of three characters or more: a call sign to log
+};
+
+constexpr size_t kShortestCall = 3;
+
+// ---- what the commands run, given the whole entry ----
+
+Redraw set_alarm(Run& run, const std::string& entry) {
+  alarm_command(run, entry);
   return Redraw::kUsual;
+}
+
+Redraw look_up_beam(Run& run, const std::string& entry) {
+  beam_lookup(run, entry.substr(1));
+  return Redraw::kUsual;
+}
+
+Redraw list_all_qsos(Run& run, const std::string&) {
+  screen_listing(run, true);
+  return Redraw::kUsual;
+}
+
+Redraw log_typed_call(Run& run, const std::string& entry) {
+  return enter_qso(run, entry, CallFrom::kTyped);
+}
+
+Redraw repeat_last_qso(Run& run, const std::string&) {
+  // Before the first QSO there is no station to repeat.
+  if (qso_total(run.log) == 0) return Redraw::kUsual;
+  return enter_qso(run, run.log.records[run.log.next_record - 1].call, CallFrom::kLastQso);
+}
+
+Redraw repeat_last_typed(Run& run, const std::string&) {
+  const std::string& call = run.logging.last_typed_call;
+  return call.empty() ? Redraw::kUsual : enter_qso(run, call, CallFrom::kLastTyped);
+}
+
+Redraw write_note(Run& run, const std::string&) {
+  enter_note(run);
+  return Redraw::kUsual;
+}
+
+Redraw clear_note(Run& run, const std::string&) {
+  run.aids.note.clear();
+  return Redraw::kWholeScreen;
+}
+
+Redraw show_menu(Run&, const std::string&) {
+  return Redraw::kWholeScreen;
+}
+
+Redraw check_summary(Run& run, const std::string&) {
+  show_summary(run);
+  return Redraw::kUsual;
+}
+
+[[noreturn]] Redraw print_after_form_feed(Run& run, const std::string&) {
+  enter_print_menu(run, true);
+}
+
+[[noreturn]] Redraw print_without_form_feed(Run& run, const std::string&) {
+  enter_print_menu(run, false);
+}
+
+Redraw change_log(Run& run, const std::string&) {
+  run_log_changes(run);
+  return Redraw::kUsual;
+}
+
+Redraw help(Run& run, const std::string&) {
+  kestsubs::show_help_screens(run.console, run.settings.base_name);
+  con::clear_screen(run.console);
+  return Redraw::kUsual;
+}
+
+Redraw list_last_qsos(Run& run, const std::string&) {
+  screen_listing(run, false);
+  return Redraw::kUsual;
+}
+
+Redraw list_grids(Run& run, const std::string&) {
+  grids_to_work(run, false);
+  return Redraw::kUsual;
+}
+
+Redraw choose_grids_again(Run& run, const std::string&) {
+  grids_to_work(run, true);
+  return Redraw::kUsual;
+}
+
+struct Command {
+  std::string_view text;
+  Match match;
+  Redraw (*run)(Run& run, const std::string& entry);
+};
+
+// Taken as typed, before the entry is counted or checked, whatever its length.
+constexpr Command kTakenFirst[] = {
+    {"ALARM", Match::kPrefix, set_alarm},
+};
+
+// After band changes and the status redraw, in this order; the first row
+// that matches runs.
+constexpr Command kCommands[] = {
+    {"B", Match::kPrefix, look_up_beam},
+    {"`", Match::kPrefix, look_up_beam},
+    {"SCR", Match::kWord, list_all_qsos},
+    {"", Match::kCallSign, log_typed_call},
+    {"S", Match::kWord, repeat_last_qso},
+    {"L", Match::kWord, repeat_last_typed},
+    {"N", Match::kWord, write_note},
+    {"CN", Match::kWord, clear_note},
+    {"M", Match::kWord, show_menu},
+    {"Q", Match::kWord, check_summary},
+    {"P", Match::kWord, print_after_form_feed},
+    {"PW", Match::kWord, print_without_form_feed},
+    {"C", Match::kWord, change_log},
+    {"H", Match::kWord, help},
+    {"SC", Match::kWord, list_last_qsos},
+    {"G", Match::kWord, list_grids},
+    {"GG", Match::kWord, choose_grids_again},
+};
+
+bool matches(const Command& command, const std::string& entry) {
+  switch (command.match) {
+    case Match::kWord:
+      return entry == command.text;
+    case Match::kPrefix:
+      return entry.starts_with(command.text);
+    case Match::kCallSign:
+      return entry.size() >= kShortestCall;
+  }
+  return false;
+}
+
+template <size_t N>
+const Command* command_for(const Command (&table)[N], const std::string& entry) {
+  for (const Command& command : table) {
+    if (matches(command, entry)) return &command;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -58,11 +174,7 @@ Redraw run_command(Run& run, const std::string& e) {
 Redraw handle_entry(Run& run, std::string entry) {
   LoggingState& l = run.logging;
   if (run.aids.beam_box == BeamBox::kShown) remove_beam_box(run);
-  // Alarms are taken before anything else, whatever their length.
-  if (entry.compare(0, 5, "ALARM") == 0) {
-    alarm_command(run, entry);
-    return Redraw::kUsual;
-  }
+  if (const Command* first = command_for(kTakenFirst, entry)) return first->run(run, entry);
   ++l.entry_counter;
   if (entry.empty()) return Redraw::kUsual;
   entry = con::upper_case(entry);
@@ -81,16 +193,8 @@ Redraw handle_entry(Run& run, std::string entry) {
   if (l.entry_counter == 1) status_redraw(run, entry);
   erase_message_rows(run);
   con::locate(run.console, l.top_offset + 11, 1);
-  if (entry[0] == 'B' || entry[0] == '`') {
-    beam_lookup(run, entry.substr(1));
-  } else if (entry == "SCR") {
-    screen_listing(run, true);
-  } else if (entry.size() > 2) {
-    return enter_qso(run, entry, CallFrom::kTyped);
-  } else {
-    return run_command(run, entry);
-  }
-  return Redraw::kUsual;
+  const Command* command = command_for(kCommands, entry);
+  return command ? command->run(run, entry) : Redraw::kUsual;
 }
 
 }  // namespace kestrel
