@@ -49,6 +49,12 @@ std::string ProgramRun::line(int r) const {
   return text.erase(text.find_last_not_of(' ') + 1);
 }
 
+std::string ProgramRun::lines(int first, int last) const {
+  std::string picture;
+  for (int r = first; r <= last; ++r) picture += line(r) + "\n";
+  return picture;
+}
+
 std::string ProgramRun::text_at(int r, int c, int length) const {
   return row(r).substr(c - 1, length);
 }

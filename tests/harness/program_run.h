@@ -45,6 +45,9 @@ struct ProgramRun {
   std::string row(int r) const { return con::row_text(console->screen, r); }
   // Row text without its trailing blanks.
   std::string line(int r) const;
+  // Rows `first` to `last` as one picture: each row without its trailing
+  // blanks and ended with a line break.
+  std::string lines(int first, int last) const;
   // Text of `length` cells from (r, c).
   std::string text_at(int r, int c, int length) const;
   const con::Cell& cell(int r, int c) const { return console->screen.at(r, c); }

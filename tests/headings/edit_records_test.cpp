@@ -110,11 +110,12 @@ TEST(BeamEdit, ItemInputTakesOneItem) {
 TEST(BeamEdit, ChangeCallSignAsksForOneItemAndTakesItUpperCased) {
   con::Script script = edit().enter().line("1").line("q1,aw").line("q1\"aw");
   harness::ProgramRun asked = run_headings({{"BEAM.DAT", beam_dat(kFive)}}, script);
-  EXPECT_EQ(asked.line(10), "Call sign was Q1AA");
-  EXPECT_EQ(asked.line(11), "Enter correct call sign ? q1,aw");
-  EXPECT_EQ(asked.line(12), "Redo from start");
-  EXPECT_EQ(asked.line(13), "Enter correct call sign ? q1\"aw");
-  EXPECT_EQ(asked.line(14), "Enter correct call sign ?");
+  EXPECT_EQ(asked.lines(10, 14),
+            "Call sign was Q1AA\n"
+            "Enter correct call sign ? q1,aw\n"
+            "Redo from start\n"
+            "Enter correct call sign ? q1\"aw\n"
+            "Enter correct call sign ?\n");
   EXPECT_EQ(asked.tones(), std::vector<con::ToneRecord>{kEditorBeep});
 
   // No limit of 6 characters here; the changed record is written on "4".

@@ -105,15 +105,13 @@ TEST(Bands, ASprintStaysOnItsBand) {
 TEST(Panel, OtherContestsAndSprints) {
   harness::LoggerRun r = run_logging(Log{}, Script{}.line("144"));
   const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.line(3),
-            "    Enter new freq. to change bands          Enter [ L ] last call entered");
-  EXPECT_EQ(p.line(4), "    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu");
-  EXPECT_EQ(p.line(5), "    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note");
-  EXPECT_EQ(p.line(6),
-            "    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit");
-  EXPECT_EQ(p.line(7), "    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary");
-  EXPECT_EQ(p.line(8),
-            "    Enter [ H ] for help screens             Enter [ S ] for previous inputs");
+  EXPECT_EQ(p.lines(3, 8),
+            "    Enter new freq. to change bands          Enter [ L ] last call entered\n"
+            "    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu\n"
+            "    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note\n"
+            "    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit\n"
+            "    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary\n"
+            "    Enter [ H ] for help screens             Enter [ S ] for previous inputs\n");
   expect_colour(p, 6, 74, 0, 7);
   expect_colour(p, 6, 77, 0, 7);
   expect_colour(p, 6, 73, 15, 1);
@@ -215,11 +213,11 @@ TEST(QsoArea, WithoutQsosWithOneAndWithFive) {
   one.retrieved = true;
   one.qsos = new_grids("10368", 1);
   harness::LoggerRun r = run_logging(one, Script{}.line("x"));
-  EXPECT_EQ(r.program.line(4), std::string(51, ' ') + "10368 Grids = 1");
-  EXPECT_EQ(r.program.line(5),
-            "     1        10368    Q1AAA         EM01           Total QSOs = 1");
-  EXPECT_EQ(r.program.line(6), "");
-  EXPECT_EQ(r.program.line(7), "");
+  EXPECT_EQ(r.program.lines(4, 7),
+            "                                                   10368 Grids = 1\n"
+            "     1        10368    Q1AAA         EM01           Total QSOs = 1\n"
+            "\n"
+            "\n");
 
   Log six;
   six.retrieved = true;
@@ -254,9 +252,10 @@ TEST(QsoArea, StatusRedrawShowsTheEntryAndTheClock) {
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.text_at(7, 56, 10), " 18:00:00 ");
   expect_colour(p, 7, 56, 0, 7);
-  EXPECT_EQ(p.line(9), " Freq. band in use =  144 MHz");
-  EXPECT_EQ(p.line(10), " Call sign = Q1ZZ");
-  EXPECT_EQ(p.line(11), "Grid Square =");
+  EXPECT_EQ(p.lines(9, 11),
+            " Freq. band in use =  144 MHz\n"
+            " Call sign = Q1ZZ\n"
+            "Grid Square =\n");
 }
 
 TEST(Prompt, KeysBlankAndBackspace) {

@@ -38,11 +38,13 @@ TEST(QsoEntry, NewGridThenWorkedBeforeOnAnotherBandThenDuplicate) {
   EXPECT_EQ(p.file(kLogFile), file_bytes(log) + record_bytes("144", "FN201800 1 - 144", "Q1AW") +
                                   record_bytes("432", "FN201800 1 - 432", "Q1AW"));
   // The duplicate is told and stays on the screen under the redrawn prompt.
-  EXPECT_EQ(p.line(10), " Call sign >") << p.screen_dump();
-  EXPECT_EQ(p.line(11), "Q1AW");
-  EXPECT_EQ(p.line(12), "Worked on 144 MHz");
-  EXPECT_EQ(p.line(13), "Worked on 432 MHz");
-  EXPECT_EQ(p.line(14), "Duplicate Call for 432 MHz at 1800");
+  EXPECT_EQ(p.lines(10, 14),
+            " Call sign >\n"
+            "Q1AW\n"
+            "Worked on 144 MHz\n"
+            "Worked on 432 MHz\n"
+            "Duplicate Call for 432 MHz at 1800\n")
+      << p.screen_dump();
   EXPECT_EQ(p.tones().back(), kErrorBeep);
   EXPECT_EQ(r.run->log.qso_count[2], 1);
   EXPECT_EQ(r.run->log.qso_count[4], 1);
@@ -52,11 +54,13 @@ TEST(QsoEntry, NewGridThenWorkedBeforeOnAnotherBandThenDuplicate) {
 TEST(QsoEntry, WorkedBeforeLendsItsGridWithoutAsking) {
   harness::LoggerRun r = run_logging(worked_q1aw(), Script{}.line("432").line("Q1AW"));
   const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.line(10), " Call sign = Q1AW") << p.screen_dump();
-  EXPECT_EQ(p.line(11), "Q1AW");
-  EXPECT_EQ(p.line(12), "Worked on 144 MHz");
-  EXPECT_EQ(p.line(13), "Grid Square = FN20");
-  EXPECT_EQ(p.line(14), "QSO complete  Y  or  [ Enter ]");
+  EXPECT_EQ(p.lines(10, 14),
+            " Call sign = Q1AW\n"
+            "Q1AW\n"
+            "Worked on 144 MHz\n"
+            "Grid Square = FN20\n"
+            "QSO complete  Y  or  [ Enter ]\n")
+      << p.screen_dump();
 }
 
 TEST(QsoEntry, CallSignForms) {

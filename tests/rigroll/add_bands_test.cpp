@@ -161,9 +161,10 @@ TEST(AddBands, ABandThatCannotBeWrittenIsReportedAndNotKept) {
   const con::Script add = past_banner().type("2").line("50").line("a").line("b").line("c");
   harness::ProgramRun failed = harness::run_program_in(blocked_dir(), rigroll::rigroll_main, add);
   EXPECT_EQ(failed.tones(), std::vector<con::ToneRecord>{kEditorBeep});
-  EXPECT_EQ(failed.line(15), "c");
-  EXPECT_EQ(failed.line(16), "    EQUIP.DAT could not be written: this band is not saved.");
-  EXPECT_EQ(failed.line(17), "    Hit a key");
+  EXPECT_EQ(failed.lines(15, 17),
+            "c\n"
+            "    EQUIP.DAT could not be written: this band is not saved.\n"
+            "    Hit a key\n");
   // Back at the menu, the band is not in the table: 50 is to come again.
   con::Script again = add;
   harness::ProgramRun next =
