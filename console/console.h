@@ -30,8 +30,8 @@ constexpr Colours kPlain{kWhite, kBlack};      // white on black, as an unset sc
 
 struct Cell {
   unsigned char ch = ' ';  // a code page 437 byte
-  unsigned char fg = kBrightWhite;
-  unsigned char bg = kBlue;
+  unsigned char fg = kNormalText.fg;
+  unsigned char bg = kNormalText.bg;
   bool operator==(const Cell&) const = default;
 };
 
@@ -39,8 +39,8 @@ struct Screen {
   std::array<Cell, kRows * kCols> cells{};
   int row = 1;  // cursor, counted from 1
   int col = 1;  // may stand at kCols + 1 until the next character wraps
-  int fg = kBrightWhite;
-  int bg = kBlue;
+  int fg = kNormalText.fg;
+  int bg = kNormalText.bg;
   bool cursor_visible = false;  // shown while a line is being read
 
   Cell& at(int r, int c) { return cells[(r - 1) * kCols + (c - 1)]; }
