@@ -15,6 +15,7 @@ struct Session {
   Run& run;
   const LogTables log_on_disk = run.log;  // every QSO logged is on disk
   bool changes_pending = false;
+  bool saved = false;  // the LOG file was rewritten with the changes
 
   con::Console& console() { return run.console; }
   LogTables& log() { return run.log; }

@@ -92,9 +92,8 @@ void drop_changes(Session& s) {
   con::clear_screen(c);
 }
 
-// Rewrites the LOG file from the QSO table, recounts the totals and has the
-// logging screen drawn whole. A failed rewrite leaves the LOG file as it was;
-// the operator then chooses how to go on. True when editing is over.
+// Rewrites the LOG file from the QSO table and recounts the totals. A failed rewrite leaves the LOG
+// file as it was; the operator then chooses how to go on. True when editing is over.
 bool save_changes(Session& s) {
   // The band being logged keeps its flag when its last QSO went elsewhere:
   // the QSOs logged on it next must count.
@@ -111,9 +110,7 @@ bool save_changes(Session& s) {
     }
   }
   recount_totals(s.run);
-  // Logging starts again with the full screen, as after M: the panel and
-  // the score of the recounted log.
-  s.run.logging.entry_counter = 11;
+  s.saved = true;
   return true;
 }
 
@@ -131,7 +128,7 @@ bool leave(Session& s) {
 
 }  // namespace
 
-void run_log_changes(Run& run) {
+bool run_log_changes(Run& run) {
   Session s{run};
   make_backup(run);
   for (;;) {
@@ -146,7 +143,7 @@ void run_log_changes(Run& run) {
         edit::delete_qso(s);
         break;
       case 4:
-        if (leave(s)) return;
+        if (leave(s)) return s.saved;
         break;
       default:
         break;

@@ -6,6 +6,8 @@
 
 namespace kestrel {
 
-void run_log_changes(Run& run);
+// True when changes were saved: logging then starts again with the whole
+// screen, as after M, the panel and the score of the recounted log.
+bool run_log_changes(Run& run);
 
 }  // namespace kestrel

@@ -91,8 +91,7 @@ Redraw check_summary(Run& run, const std::string&) {
 }
 
 Redraw change_log(Run& run, const std::string&) {
-  run_log_changes(run);
-  return Redraw::kUsual;
+  return run_log_changes(run) ? Redraw::kWholeScreen : Redraw::kUsual;
 }
 
 Redraw help(Run& run, const std::string&) {
