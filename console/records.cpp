@@ -49,6 +49,31 @@ void sync_directory(const std::string& path) {
   }
 }
 
+// Everything from the file position to the end; false on a read error.
+bool read_rest(int fd, std::string& data) {
+  char buf[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    data.append(buf, static_cast<size_t>(got));
+  }
+}
+
+// What must come between a file's last bytes and a record added after them
+// for the record to start a line of its own: nothing after a line end, the
+// LF of a CR LF cut after its CR, a whole CR LF after anything else (the
+// last quote, blanks, or a quoted item that lacks its closing quote). The
+// items already in the file read the same with it, since a line end and
+// the end of the file close an item alike.
+std::string_view line_end_before_record(std::string_view held) {
+  if (held.empty() || held.back() == '\n') return "";
+  return held.back() == '\r' ? "\n" : "\r\n";
+}
+
 }  // namespace
 
 std::vector<std::string> parse_items(std::string_view bytes) {
@@ -93,18 +118,9 @@ std::optional<std::string> read_file(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return std::nullopt;
   std::string data;
-  char buf[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buf, sizeof buf);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    data.append(buf, static_cast<size_t>(got));
-  }
+  const bool read = read_rest(fd, data);
   ::close(fd);
+  if (!read) return std::nullopt;
   return data;
 }
 
@@ -133,10 +149,32 @@ bool touch_file(const std::string& path) {
 }
 
 bool append_synced(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
   struct stat before {};
-  const bool sized = ::fstat(fd, &before) == 0;
+  std::string held;
+  const bool sized = ::fstat(fd, &before) == 0 && read_rest(fd, held);
+  const size_t mark = held.find(kEndOfFile);
+  if (sized && mark != std::string::npos) {
+    // Bytes after an end-of-file mark are never read: the record goes in
+    // front of the mark, and the mark with all that follows it stays behind
+    // the record, unread as before, for the operator to look at. That moves
+    // bytes, so the file is rewritten whole.
+    ::close(fd);
+    std::string whole = held.substr(0, mark);
+    whole += line_end_before_record(whole);
+    whole += bytes;
+    whole.append(held, mark);
+    return rewrite_file(path, whole);
+  }
+  // A last line without its line end would take the record's first field
+  // into its own; the line end goes to disk in the same write as the record.
+  const std::string_view line_end = line_end_before_record(held);
+  std::string mended;
+  if (!line_end.empty()) {
+    mended.append(line_end).append(bytes);
+    bytes = mended;
+  }
   bool ok = sized && write_all(fd, bytes) && ::fsync(fd) == 0;
   // A record cut short by a full disk would be read back as a damaged one:
   // take it off again, so the file holds whole records only. (Without the

@@ -34,7 +34,10 @@ bool file_exists(const std::string& path);
 bool touch_file(const std::string& path);
 
 // Appends bytes and syncs them to disk before returning; when the write
-// fails part-way the file is cut back to what it held before.
+// fails part-way the file is cut back to what it held before. A file whose
+// last line lacks its line end gets one in front of the bytes; a file with
+// an end-of-file mark is rewritten with the bytes in front of the mark.
+// Either way the file then reads as the items it held and the new ones.
 bool append_synced(const std::string& path, std::string_view bytes);
 bool append_fields(const std::string& path, const std::vector<std::string>& fields);
 // Replaces the file whole: temporary file in the same directory, sync, rename.

@@ -97,3 +97,24 @@ TEST(RecordFile, FullDiskDuringRewriteOrAppendLeavesTheOldFileWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line end written in front of the record, or the rewrite that puts the
+// record in front of an end-of-file mark, is undone with the record when
+// the disk fills: the file is left byte for byte as it was.
+TEST(RecordFile, FullDiskDuringAMendedAppendLeavesTheFileAsItWas) {
+  for (const char* old : {"\"Q1AW\"\r\n\"270", "\"Q1AW\"\r\n\"270\"\r\n\x1a"}) {
+    SCOPED_TRACE(old);
+    harness::TempDir dir;
+    dir.write("T.DAT", old);
+    {
+      harness::DiskFullAfter full(std::string(old).size() + 4);
+      EXPECT_FALSE(con::append_fields(dir.path() + "/T.DAT", {"QC3EF", "10"}));
+    }
+    EXPECT_EQ(dir.read("T.DAT"), old);
+    EXPECT_FALSE(dir.exists("T.DAT.tmp"));
+  }
+}
+
+}  // namespace
