@@ -195,7 +195,12 @@ bool rewrite_file(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
-  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  // The new file takes the old one's permissions: a file the operator made
+  // private or read-only for others stays so.
+  struct stat old {};
+  const bool keep_mode = ::stat(path.c_str(), &old) == 0;
+  bool ok = (!keep_mode || ::fchmod(fd, old.st_mode & 07777) == 0) && write_all(fd, bytes) &&
+            ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {

@@ -41,7 +41,8 @@ bool touch_file(const std::string& path);
 bool append_synced(const std::string& path, std::string_view bytes);
 bool append_fields(const std::string& path, const std::vector<std::string>& fields);
 // Replaces the file whole: temporary file in the same directory, sync, rename.
-// On failure the old file is left as it was.
+// The new file keeps the old one's permissions. On failure the old file is
+// left as it was.
 bool rewrite_file(const std::string& path, std::string_view bytes);
 bool rewrite_fields(const std::string& path, const std::vector<std::string>& fields);
 // An exact byte copy, made atomically like a rewrite.

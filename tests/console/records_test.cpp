@@ -118,3 +118,26 @@ TEST(RecordFile, FullDiskDuringAMendedAppendLeavesTheFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rewrite, and the rewrite an append onto an end-of-file mark makes, keep
+// the permissions the operator gave the file.
+TEST(RecordFile, ARewriteKeepsTheFilesPermissions) {
+  using std::filesystem::perms;
+  harness::TempDir dir;
+  const std::string path = dir.path() + "/T.DAT";
+  auto mode_of = [&] { return static_cast<int>(std::filesystem::status(path).permissions()); };
+  for (perms mode : {perms::owner_read | perms::owner_write,
+                     perms::owner_read | perms::owner_write | perms::group_read |
+                         perms::group_write | perms::others_read}) {
+    dir.write("T.DAT", "\"Q1AW\"\r\n\x1a");
+    std::filesystem::permissions(path, mode);
+    ASSERT_TRUE(con::append_fields(path, {"270"}));
+    EXPECT_EQ(mode_of(), static_cast<int>(mode));
+    ASSERT_TRUE(con::rewrite_fields(path, {"Q2XY"}));
+    EXPECT_EQ(mode_of(), static_cast<int>(mode));
+  }
+}
+
+}  // namespace
