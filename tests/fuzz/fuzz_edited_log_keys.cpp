@@ -1,8 +1,9 @@
 // Fuzzes a hand-edited LOG file retrieved and then logged into: the input is
 // the LOG file, then (after a line holding only "--") the keys typed at the
 // logging screen, QSOs, log changes and printouts included. Nothing crashes
-// or spins, and the file is only ever added to with whole records or
-// rewritten whole: it is never left half-written.
+// or spins, and the file is only ever added to with whole records (after
+// the line end a cut last line lacked, and in front of an end-of-file mark
+// with what follows it) or rewritten whole: it is never left half-written.
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,9 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::run_in_scratch(kestrel::kestrel_main, fuzz::keys_of(keys, retrieve));
   const std::string after = con::read_file("F.LOG").value_or("");
   if (after == log) return 0;
-  const bool appended = after.compare(0, log.size(), log) == 0;
-  const std::string added = appended ? after.substr(log.size()) : after;
-  const std::vector<std::string> items = con::parse_items(added);
-  if (con::encode_fields(items) != added || items.size() % 3 != 0) std::abort();
+  auto whole_records = [](const std::string& bytes) {
+    const std::vector<std::string> items = con::parse_items(bytes);
+    return con::encode_fields(items) == bytes && items.size() % 3 == 0;
+  };
+  const size_t mark = log.find('\x1a');
+  const std::string readable = log.substr(0, mark);
+  const std::string behind = mark == std::string::npos ? "" : log.substr(mark);
+  const std::string line_end = readable.empty() || readable.back() == '\n' ? ""
+                               : readable.back() == '\r'                   ? "\n"
+                                                                           : "\r\n";
+  const std::string before = readable + line_end;
+  const bool appended = after.size() >= before.size() + behind.size() &&
+                        after.compare(0, before.size(), before) == 0 &&
+                        after.compare(after.size() - behind.size(), behind.size(), behind) == 0;
+  if (appended &&
+      whole_records(after.substr(before.size(), after.size() - before.size() - behind.size()))) {
+    return 0;
+  }
+  if (!whole_records(after)) std::abort();
   return 0;
 }
