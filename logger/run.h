@@ -1,16 +1,17 @@
 // Everything one run of the logger holds, passed by reference to every
-// screen and dialogue.
+// screen and dialogue: the tables of data/ and score/, and the settings and
+// screen states of state/.
 #pragma once
 
-#include "aids/aids_state.h"
 #include "console.h"
 #include "data/beam_table.h"
 #include "data/log_tables.h"
 #include "data/station_data.h"
-#include "logging/logging_state.h"
-#include "print/printout_state.h"
 #include "score/score_state.h"
-#include "startup/settings.h"
+#include "state/aids_state.h"
+#include "state/logging_state.h"
+#include "state/printout_state.h"
+#include "state/settings.h"
 
 namespace kestrel {
 

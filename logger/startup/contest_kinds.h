@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "startup/settings.h"
+#include "state/settings.h"
 
 namespace kestrel {
 
