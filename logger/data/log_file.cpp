@@ -1,5 +1,5 @@
-// The LOG file: probe, header, the synced per-QSO append, the atomic rewrite
-// and the exact back-up copy. The load with its screens is in log_load.cpp.
+// The LOG file: probe, header, the synced per-QSO append, the reader, the
+// atomic rewrite and the exact back-up copy.
 #include "data/log_file.h"
 
 #include <sys/stat.h>
@@ -16,11 +16,35 @@ std::vector<std::string> fields_of(const QsoRecord& r) {
   return {r.band, r.grid_time, r.call};
 }
 
-std::string backup_name(const Run& run) {
-  return run.settings.base_name + ".BAK";
+}  // namespace
+
+LogContents read_log_records(std::string_view bytes) {
+  const std::vector<std::string> items = con::parse_items(bytes);
+  LogFault fault;
+  fault.records_in_file = static_cast<long long>(items.size()) / kFieldsPerRecord;
+  fault.lines_left = static_cast<long long>(items.size()) % kFieldsPerRecord;
+  LogContents contents;
+  if (fault.too_many_qsos() || fault.ends_inside_record()) {
+    contents.fault = fault;
+    return contents;
+  }
+  contents.records.reserve(static_cast<size_t>(fault.records_in_file));
+  for (size_t at = 0; at < items.size(); at += kFieldsPerRecord)
+    contents.records.push_back({items[at], items[at + 1], items[at + 2]});
+  return contents;
 }
 
-}  // namespace
+LogContents read_log_file(const std::string& log_file_name) {
+  std::optional<std::string> bytes = con::read_file(log_file_name);
+  if (!bytes) return {{}, LogFault{.unreadable = true}};
+  return read_log_records(*bytes);
+}
+
+void take_log_records(LogTables& log, const std::vector<QsoRecord>& records) {
+  int r = kHeaderRecord;
+  for (const QsoRecord& record : records) log.records[r++] = record;
+  log.next_record = r;
+}
 
 bool log_is_read_only(const std::string& log_file_name) {
   struct stat st {};
@@ -35,31 +59,39 @@ long long probe_log(const std::string& log_file_name) {
   return std::max(con::file_size(log_file_name), 0LL);
 }
 
-bool create_header(Run& run) {
-  const std::string& name = run.settings.log_file_name;
-  if (con::file_size(name) > 0) return true;
-  return con::append_fields(name, fields_of(run.log.records[kHeaderRecord]));
+bool log_holds_a_qso(const std::string& log_file_name) {
+  std::optional<std::vector<std::string>> items = con::read_items(log_file_name);
+  return !items || items->size() >= 2 * kFieldsPerRecord;
 }
 
-bool append_qso(Run& run, int record) {
+bool create_header(const std::string& log_file_name, const LogTables& log) {
+  if (con::file_size(log_file_name) > 0) return true;
+  return con::append_fields(log_file_name, fields_of(log.records[kHeaderRecord]));
+}
+
+bool append_qso(const std::string& log_file_name, const LogTables& log, int record) {
   if (record < kFirstQsoRecord || record > kLastRecord) return false;
-  if (log_is_read_only(run.settings.log_file_name)) return false;
-  return con::append_fields(run.settings.log_file_name, fields_of(run.log.records[record]));
+  if (log_is_read_only(log_file_name)) return false;
+  return con::append_fields(log_file_name, fields_of(log.records[record]));
 }
 
-bool rewrite_log(Run& run) {
+bool rewrite_log(const std::string& log_file_name, const LogTables& log) {
   // A new file in its place would make a read-only log writable behind the
   // operator's back.
-  if (log_is_read_only(run.settings.log_file_name)) return false;
+  if (log_is_read_only(log_file_name)) return false;
   std::vector<std::string> fields;
-  for (int r = kHeaderRecord; r < run.log.next_record && r <= kLastRecord; ++r) {
-    for (std::string& f : fields_of(run.log.records[r])) fields.push_back(std::move(f));
+  for (int r = kHeaderRecord; r <= last_qso_record(log) && r <= kLastRecord; ++r) {
+    for (std::string& f : fields_of(log.records[r])) fields.push_back(std::move(f));
   }
-  return con::rewrite_fields(run.settings.log_file_name, fields);
+  return con::rewrite_fields(log_file_name, fields);
 }
 
-bool backup_log(Run& run) {
-  return con::copy_file_exact(run.settings.log_file_name, backup_name(run));
+std::string backup_file_name(const std::string& base_name) {
+  return base_name + ".BAK";
+}
+
+bool backup_log(const std::string& log_file_name, const std::string& backup_file_name) {
+  return con::copy_file_exact(log_file_name, backup_file_name);
 }
 
 }  // namespace kestrel

@@ -34,4 +34,14 @@ int new_grid_number(const QsoRecord& qso) {
                                   : 0;
 }
 
+bool starts_next_day(std::string_view previous_time, std::string_view time) {
+  return con::numeric_value(time) < con::numeric_value(previous_time);
+}
+
+bool move_to_next_utc_day(int& utc_day) {
+  if (utc_day >= kLastUtcDay) return false;
+  ++utc_day;
+  return true;
+}
+
 }  // namespace kestrel

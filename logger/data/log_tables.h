@@ -14,6 +14,12 @@ constexpr int kQsoRecordCount = 1111;  // records 0 to 1110; record 1 is the hea
 constexpr int kLastRecord = kQsoRecordCount - 1;
 constexpr int kHeaderRecord = 1;
 constexpr int kFirstQsoRecord = 2;
+// The older name of the 222 MHz band: a log that uses it counts band index
+// 3 as 220 MHz.
+constexpr const char* kOldBandName222 = "220";
+// A contest's UTC days are numbered 1 to 3; a log going on after the third
+// stays on it.
+constexpr int kLastUtcDay = 3;
 
 // One record of the QSO table: three texts. For the header record they are
 // the contest title, the start date and the contest code.
@@ -48,11 +54,28 @@ std::string band_text_of(const LogTables& log, int band_index);
 inline int qso_total(const LogTables& log) {
   return log.next_record - kFirstQsoRecord;
 }
+// The record of the last QSO logged (the header record while there is none).
+inline int last_qso_record(const LogTables& log) {
+  return log.next_record - 1;
+}
+inline bool log_is_full(const LogTables& log) {
+  return log.next_record > kLastRecord;
+}
+// Rebuilds the QSO and grid counts of every band in use from the QSO table;
+// a repeated new-grid number is not counted twice.
+void count_qsos_and_grids(LogTables& log);
 
 // Parts of the grid-and-time field.
 std::string grid_of(const QsoRecord& qso);       // characters 1 to 4
 std::string time_of(const QsoRecord& qso);       // characters 5 to 8
 bool has_new_grid_marker(const QsoRecord& qso);  // the field does not end in a blank
 int new_grid_number(const QsoRecord& qso);       // numeric value of characters 9 and 10
+
+// A QSO whose clock time is earlier than that of the QSO before it was made
+// after 0000 UTC: it starts the next UTC day.
+bool starts_next_day(std::string_view previous_time, std::string_view time);
+// Moves a UTC day index to the next day; on the last day it stays there and
+// the answer is false.
+bool move_to_next_utc_day(int& utc_day);
 
 }  // namespace kestrel

@@ -4,7 +4,7 @@
 
 #include "data/log_file.h"
 #include "edit/edit_session.h"
-#include "score/score.h"
+#include "edit/recount_totals.h"
 
 namespace kestrel {
 namespace {
@@ -31,14 +31,14 @@ void report_file_failure(con::Console& c, std::string_view what, std::string_vie
 
 void make_backup(Run& run) {
   con::Console& c = run.console;
-  const std::string backup_name = run.settings.base_name + ".BAK";
+  const std::string backup_name = backup_file_name(run.settings.base_name);
   con::clear_screen(c);
   print_line(c, 5, "Please wait");
   con::new_line(c);
   print_line(c, 5, "Back-up of LOG being saved to disk");
   con::new_line(c);
   print_line(c, 5, backup_name);
-  if (!backup_log(run)) {
+  if (!backup_log(run.settings.log_file_name, backup_name)) {
     report_file_failure(c, "The back-up " + backup_name + " could not be written",
                         "There is no new back-up of " + run.settings.log_file_name);
   }
@@ -98,7 +98,7 @@ bool save_changes(Session& s) {
   // The band being logged keeps its flag when its last QSO went elsewhere:
   // the QSOs logged on it next must count.
   if (s.run.logging.band_index > 0) s.log().band_in_use[s.run.logging.band_index] = 1;
-  while (!rewrite_log(s.run)) {
+  while (!rewrite_log(s.run.settings.log_file_name, s.log())) {
     switch (ask_after_failed_save(s)) {
       case AfterFailedSave::kTryAgain:
         break;

@@ -11,13 +11,6 @@
 
 namespace kestrel {
 
-inline int last_qso_record(const LogTables& log) {
-  return log.next_record - 1;
-}
-inline bool log_is_full(const LogTables& log) {
-  return log.next_record > kLastRecord;
-}
-
 // The first QSO record with this call sign and band text (exact texts), or 0.
 int find_qso(const LogTables& log, std::string_view call, std::string_view band);
 // Whether a record before `record` has this band text and grid.

@@ -9,9 +9,9 @@
 #include "edit/log_changes.h"
 #include "kestsubs/help_screens.h"
 #include "logging/logging_steps.h"
+#include "logging/summary.h"
 #include "print/print_menu.h"
 #include "print/screen_listings.h"
-#include "score/score.h"
 
 namespace kestrel {
 namespace {

@@ -109,8 +109,8 @@ TypedTime take_time(Run& run) {
     }
     if (!is_time(time)) continue;
     if (qso_total(run.log) == 0) return {time};
-    const std::string previous = time_of(run.log.records[run.log.next_record - 1]);
-    if (con::numeric_value(time) >= con::numeric_value(previous)) return {time};
+    const std::string previous = time_of(run.log.records[last_qso_record(run.log)]);
+    if (!starts_next_day(previous, time)) return {time};
     con::error_beep(c);
     con::new_line(c);
     con::print(c, "Time is earlier than the previous QSO - " + previous + " UTC", End::kLine);

@@ -6,14 +6,13 @@
 #include "console.h"
 #include "data/log_file.h"
 #include "logging/logging_steps.h"
+#include "print/log_pages.h"
 #include "print/log_sheets.h"
 
 namespace kestrel {
 namespace {
 
 using con::End;
-
-constexpr int kPageFull = 57;  // page line counter after 50 QSO lines
 
 // " 9 - 144" for the ninth grid on 144 MHz, "10 - 144" for the tenth.
 std::string new_grid_marker(int number, const std::string& band) {
@@ -27,17 +26,17 @@ std::string new_grid_marker(int number, const std::string& band) {
 std::string band_column(Run& run, const std::string& time) {
   const LoggingState& l = run.logging;
   if (run.settings.logging_mode != LoggingMode::kRealTime || qso_total(run.log) == 0) return l.band;
-  const std::string previous = time_of(run.log.records[run.log.next_record - 1]);
-  if (con::numeric_value(time) >= con::numeric_value(previous)) return l.band;
-  run.printout.utc_day = std::min(run.printout.utc_day + 1, 3);
-  return l.band + l.band_filler + run.contest.day_date[run.printout.utc_day];
+  if (!starts_next_day(time_of(run.log.records[last_qso_record(run.log)]), time)) return l.band;
+  move_to_next_utc_day(run.printout.utc_day);
+  return l.band + l.band_filler + utc_day_date(run);
 }
 
 void print_qso(Run& run, const QsoRecord& qso, const std::string& time) {
   const std::string column = band_column(run, time);
   const bool printer = run.settings.printer_in_use;
   if (printer) print_log_line(run, column, qso, log_new_grid_text(qso));
-  if (++run.printout.page_line == kPageFull && printer) {
+  ++run.printout.page_line;
+  if (page_is_full(run.printout) && printer) {
     ++run.printout.page;
     con::form_feed(run.console);
     print_continuation_header(run);
@@ -67,7 +66,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
   const int r = log.next_record;
   log.records[r] = record;
   Redraw redraw = Redraw::kUsual;
-  if (append_qso(run, r)) {
+  if (append_qso(run.settings.log_file_name, log, r)) {
     ++log.next_record;
     ++log.qso_count[l.band_index];
     if (new_grid) {

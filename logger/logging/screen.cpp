@@ -134,7 +134,7 @@ void draw_header_and_panel(Run& run) {
   con::Console& c = run.console;
   con::colour(c, con::kNormalText);
   con::clear_screen(c);
-  compute_score(run);
+  compute_score(run.log, run.score);
   draw_status_line(run, true);
   const std::string& title = run.contest.title;
   con::colour(c, kTitleLine);

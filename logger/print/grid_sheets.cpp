@@ -29,7 +29,7 @@ void print_band(Run& run, int band, int& page_line) {
   con::lprint(c, "Grid", End::kZone);
   con::lprint(c, "# New Grids", End::kLine);
   con::lnew_line(c);
-  for (int r = kFirstQsoRecord; r <= std::min(run.log.next_record, kLastRecord); ++r) {
+  for (int r = kFirstQsoRecord; r <= last_qso_record(run.log); ++r) {
     const QsoRecord& qso = run.log.records[r];
     if (con::numeric_value(qso.band) != mhz) continue;
     if (has_new_grid_marker(qso)) {

@@ -82,7 +82,7 @@ void print_band_pages(Run& run, int band, bool numbered) {
   double previous_time = 0;
   int band_qsos = 0;
   print_page_header(run, band_page_line(run, numbered), kFirstPage);
-  for (int r = kFirstQsoRecord; r <= last_printed_record(run); ++r) {
+  for (int r = kFirstQsoRecord; r <= last_qso_record(run.log); ++r) {
     const QsoRecord& qso = run.log.records[r];
     if (con::numeric_value(qso.band) != run.log.band_mhz[band]) continue;
     break_page_if_full(

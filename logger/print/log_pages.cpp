@@ -52,8 +52,8 @@ void print_page_header(Run& run, const std::string& page_line, HeaderColumns col
   lprint_tab(c, 34, "Stn Worked");
   lprint_tab(c, columns.grid_rcvd, "Grid Rcvd");
   lprint_tab(c, columns.new_grids, "# New Grids", End::kLine);
-  lprint_tab(c, 11, run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)], End::kLine);
-  run.printout.page_line = kLogHeaderLines;
+  lprint_tab(c, 11, utc_day_date(run), End::kLine);
+  run.printout.page_line = kFirstPrintedLine;
 }
 
 int pages_for(int qsos) {
@@ -74,14 +74,32 @@ int total_of(const PerBand& pages) {
   return total;
 }
 
-int last_printed_record(const Run& run) {
-  return std::min(run.log.next_record, kLastRecord);
+void place_printout_after_load(PrintoutState& printout, const LogTables& log) {
+  printout.page = 1;
+  printout.page_line = kFirstPrintedLine;
+  printout.utc_day = 1;
+  // A QSO on no band of the table was never printed.
+  for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
+    if (band_index_of(log, log.records[r].band) == 0) continue;
+    if (r != kFirstQsoRecord &&
+        starts_next_day(time_of(log.records[r - 1]), time_of(log.records[r]))) {
+      move_to_next_utc_day(printout.utc_day);
+    }
+    ++printout.page_line;
+    if (page_is_full(printout)) {
+      ++printout.page;
+      printout.page_line = kFirstPrintedLine;
+    }
+  }
+}
+
+const std::string& utc_day_date(const Run& run) {
+  return run.contest.day_date[std::clamp(run.printout.utc_day, 1, kLastUtcDay)];
 }
 
 std::string log_band_column(const Run& run, const QsoRecord& qso, bool new_day) {
   if (!new_day) return qso.band;
-  return qso.band + band_filler_of(qso.band) +
-         run.contest.day_date[std::clamp(run.printout.utc_day, 1, 3)];
+  return qso.band + band_filler_of(qso.band) + utc_day_date(run);
 }
 
 }  // namespace kestrel

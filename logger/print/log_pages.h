@@ -8,10 +8,6 @@
 
 namespace kestrel {
 
-constexpr int kLogHeaderLines = 7;
-constexpr int kLogPageFull = 57;  // 50 QSO lines under the header
-constexpr int kQsoLinesPerPage = 50;
-
 // Where the header's last two column titles stand.
 struct HeaderColumns {
   int grid_rcvd;
@@ -41,9 +37,12 @@ int pages_for(int qsos);
 PerBand pages_per_band(const LogTables& log);
 int total_of(const PerBand& pages);
 
-// The last QSO record the print menu works on.
-int last_printed_record(const Run& run);
+// Where the per-QSO printout of a log just read had reached: the page and
+// line after its QSOs, and the UTC day their times show.
+void place_printout_after_load(PrintoutState& printout, const LogTables& log);
 
+// The date of the printout's UTC day.
+const std::string& utc_day_date(const Run& run);
 // The band column of a log line: the band text, and on the first line of a
 // new UTC day the band filler and that day's date.
 std::string log_band_column(const Run& run, const QsoRecord& qso, bool new_day);
@@ -53,7 +52,7 @@ std::string log_band_column(const Run& run, const QsoRecord& qso, bool new_day);
 // header. `continuation` prints the header of the next page.
 template <class Header>
 void break_page_if_full(Run& run, Header continuation) {
-  if (run.printout.page_line < kLogPageFull) return;
+  if (!page_is_full(run.printout)) return;
   ++run.printout.page;
   con::form_feed(run.console);
   continuation();

@@ -11,8 +11,6 @@ namespace {
 
 using con::End;
 
-constexpr int kLastDay = 3;
-
 void show_printing_screen(con::Console& c) {
   con::clear_screen(c);
   con::new_line(c);
@@ -29,13 +27,8 @@ std::string entry_order_page_line_of(const Run& run) {
 // on, staying on the last contest day with the several-days warning.
 bool starts_new_day(Run& run, int r) {
   if (run.settings.logging_mode != LoggingMode::kRealTime || r == kFirstQsoRecord) return false;
-  const double time = con::numeric_value(time_of(run.log.records[r]));
-  if (time >= con::numeric_value(time_of(run.log.records[r - 1]))) return false;
-  if (run.printout.utc_day < kLastDay) {
-    ++run.printout.utc_day;
-  } else {
-    run.printout.several_days_warning = true;
-  }
+  if (!starts_next_day(time_of(run.log.records[r - 1]), time_of(run.log.records[r]))) return false;
+  if (!move_to_next_utc_day(run.printout.utc_day)) run.printout.several_days_warning = true;
   return true;
 }
 
@@ -124,7 +117,7 @@ void print_continuation_header(Run& run) {
 
 void print_log_in_entry_order(Run& run) {
   show_printing_screen(run.console);
-  const int last = last_printed_record(run);
+  const int last = last_qso_record(run.log);
   run.printout.total_pages = pages_for(last - kHeaderRecord);
   print_pages_in_entry_order(run, last);
   if (run.printout.several_days_warning) {
@@ -146,7 +139,7 @@ void reprint_offer(Run& run) {
   con::print(c, "Wait", End::kLine);
   if (!reprint) return;
   run.printout.page = 1;
-  print_pages_in_entry_order(run, std::min(run.log.next_record - 1, kLastRecord));
+  print_pages_in_entry_order(run, last_qso_record(run.log));
   // The re-print has ejected its last sheet: real-time logging goes on at
   // the top of the new sheet, which gets the header of the next page.
   ++run.printout.page;

@@ -64,9 +64,9 @@ void draw_print_menu(Run& run) {
 
 void print_check_sheets(Run& run) {
   const LogTables& log = run.log;
-  kestsubs::print_check_sheets(run.console, {kLetters, run.contest.title, log.band_in_use,
-                                             log.band_mhz, std::min(log.next_record, kLastRecord),
-                                             run.station.call, run.station.grid, log.records});
+  kestsubs::print_check_sheets(
+      run.console, {kLetters, run.contest.title, log.band_in_use, log.band_mhz,
+                    last_qso_record(log), run.station.call, run.station.grid, log.records});
 }
 
 // Runs the printout of a menu choice 1 to 8.
@@ -120,7 +120,6 @@ void run_printout(Run& run, int choice) {
 
 void enter_print_menu(Run& run, bool form_feed) {
   run.beams.records.clear();
-  --run.log.next_record;
   if (form_feed && run.settings.printer_in_use) con::form_feed(run.console);
   show_print_menu(run);
 }

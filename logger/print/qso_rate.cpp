@@ -40,7 +40,7 @@ void print_qso_rate(Run& run) {
   lprint_tab(c, 10, "GMT Hour");
   lprint_tab(c, 22, "QSOs", End::kLine);
   con::lnew_line(c);
-  const int last = std::min(run.log.next_record, kLastRecord);
+  const int last = last_qso_record(run.log);
   int total = 0;
   for (int r = kFirstQsoRecord; r <= last;) {
     const int hour = hour_of(run.log.records[r]);

@@ -88,7 +88,7 @@ void print_club_sheet(con::Console& c) {
 void print_summary_sheet(Run& run) {
   con::Console& c = run.console;
   const StationData& station = run.station;
-  compute_score(run);
+  compute_score(run.log, run.score);
   lprint_tab(c, 5, run.contest.title);
   lprint_tab(c, 36, station.call);
   lprint_tab(c, 48, station.grid, End::kLine);

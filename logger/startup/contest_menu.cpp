@@ -55,7 +55,7 @@ void take_contest(Run& run, const ContestKind& kind) {
   run.contest.title = run.contest.year_text + kind.title;
   run.contest.code = kind.code;
   set_contest_of_code(run.contest, kind.code);
-  set_point_table(run, kind.code);
+  set_point_table(run.score, kind.code);
 }
 
 [[noreturn]] void report_header_not_written(Run& run) {
@@ -66,7 +66,7 @@ void take_contest(Run& run, const ContestKind& kind) {
 void write_header(Run& run) {
   LogTables& log = run.log;
   log.records[kHeaderRecord] = {run.contest.title, run.contest.start_date, run.contest.code};
-  if (!create_header(run)) report_header_not_written(run);
+  if (!create_header(run.settings.log_file_name, log)) report_header_not_written(run);
   log.next_record = kFirstQsoRecord;
 }
 

@@ -31,7 +31,7 @@ void restore_contest(Run& run) {
   contest.title = header.band;
   contest.start_date = header.grid_time;
   contest.code = header.call;
-  set_point_table(run, contest.code);
+  set_point_table(run.score, contest.code);
   set_contest_of_code(contest, contest.code);
   form_day_dates(contest, contest_year(run, con::clock_year(run.console)));
 }

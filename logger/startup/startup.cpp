@@ -20,17 +20,16 @@ void set_up_run(Run& run) {
   run.printout.page = 1;
   run.printout.utc_day = 1;
   run.log.next_record = kHeaderRecord;
-  read_beam_table(run);
+  read_beam_table(run.beams);
 }
 
 void retrieve_log(Run& run) {
-  const int last_record = load_log(run);
+  load_log(run);
   // A log kept read-only can still be printed from; the operator must know
   // before logging that no QSO would be saved.
   if (log_is_read_only(run.settings.log_file_name)) report_log_not_writable(run);
   run.settings.retrieved = true;
   restore_contest(run);
-  run.log.next_record = last_record + 1;
   reprint_offer(run);
 }
 

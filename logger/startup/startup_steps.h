@@ -27,6 +27,12 @@ LoggingMode ask_logging_mode(Run& run);
 // The file menu: 1 for a new log, 2 to retrieve; 3 ends the program.
 int ask_file_menu(Run& run, bool exists);
 
+// Reads the LOG file into the QSO table with its screens, rebuilds the
+// per-band values and the printout position; returns the last record number.
+// A file that cannot be read, ends inside a record or holds more QSOs than
+// the table is reported and the program ends; the file is never changed.
+int load_log(Run& run);
+
 // A new log: start date, contest menu, header record on disk and, with the
 // printer in use, the first page header of the per-QSO printout.
 void choose_contest(Run& run);

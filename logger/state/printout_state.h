@@ -1,17 +1,28 @@
-// The state of the printed log: page, line, UTC day and the print menu flags.
+// The state of the printed log: page, line, UTC day and the print menu
+// flags, and the page rule every log sheet follows.
 #pragma once
 
 namespace kestrel {
 
+// The page line counter stands at 7 under the seven-line page header; the
+// page is full at 57, after 50 QSO lines.
+constexpr int kFirstPrintedLine = 7;
+constexpr int kPageFullLine = 57;
+constexpr int kQsoLinesPerPage = kPageFullLine - kFirstPrintedLine;
+
 struct PrintoutState {
-  int page = 1;            // log page number
-  int page_line = 7;       // page line counter; a new page at 57
-  int utc_day = 1;         // UTC day index 1 to 3
-  bool from_menu = false;  // menu-printout flag
+  int page = 1;                       // log page number
+  int page_line = kFirstPrintedLine;  // page line counter
+  int utc_day = 1;                    // UTC day index 1 to 3
+  bool from_menu = false;             // menu-printout flag
   bool no_page_numbers = false;
   bool several_days_warning = false;
   int total_pages = 0;              // page count shown by the entry-order printout from the menu
   bool club_sheet_printed = false;  // the club sheet comes with the first summary sheet only
 };
+
+inline bool page_is_full(const PrintoutState& printout) {
+  return printout.page_line >= kPageFullLine;
+}
 
 }  // namespace kestrel

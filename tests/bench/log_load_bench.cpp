@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/log_file.h"
 #include "harness/program_run.h"
 #include "quiet_backend.h"
 #include "run.h"
+#include "startup/startup_steps.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ std::unique_ptr<kestrel::Run> full_log(con::Console& c) {
     ++log.qso_count[band_index[b]];
     log.band_in_use[band_index[b]] = 1;
   }
-  log.next_record = kestrel::kLastRecord;  // as the print menu leaves it
+  log.next_record = kestrel::kQsoRecordCount;  // the table full
   run->contest.start_date = run->contest.day_date[1] = "06/12";
   return run;
 }
@@ -40,7 +40,7 @@ void CheckSheetsOfAFullLog(benchmark::State& state) {
   for (auto _ : state) {
     kestsubs::print_check_sheets(
         c, {letters, run->contest.title, run->log.band_in_use, run->log.band_mhz,
-            run->log.next_record, "QA3ABC", "FN20", run->log.records});
+            kestrel::last_qso_record(run->log), "QA3ABC", "FN20", run->log.records});
   }
 }
 BENCHMARK(CheckSheetsOfAFullLog)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "data/beam_file.h"
 #include "data/log_file.h"
 #include "harness/logger_run.h"
+#include "startup/startup_steps.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST(BeamFile, ReadsPairsUpToTheTableSize) {
         Case{harness::quoted_lines(items), 101, "Q100", "100"}}) {
     harness::LoggerRun r =
         harness::run_logger({{"BEAM.DAT", c.bytes}}, con::Script{},
-                            [](kestrel::Run& run) { kestrel::read_beam_table(run); });
+                            [](kestrel::Run& run) { kestrel::read_beam_table(run.beams); });
     const std::vector<kestrel::BeamRecord>& beams = r.run->beams.records;
     ASSERT_EQ(beams.size(), c.count);
     if (c.count == 0) continue;

@@ -36,7 +36,7 @@ int rewrite_cut_off(const std::string& dir, const std::vector<QsoRecord>& qsos, 
     run.settings.log_file_name = "TEST.LOG";
     rlimit file_size{limit, limit};
     setrlimit(RLIMIT_FSIZE, &file_size);
-    _exit(kestrel::rewrite_log(run) ? 0 : 1);
+    _exit(kestrel::rewrite_log(run.settings.log_file_name, run.log) ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);

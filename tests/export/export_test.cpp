@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "harness/logger_run.h"
+#include "logging/summary.h"
 #include "records.h"
 #include "score/score.h"
 #include "submission.h"
@@ -58,7 +59,7 @@ TEST(Export, ClaimedScoreEqualsTheSummaryScreen) {
     qsos.push_back({items[i], items[i + 1], items[i + 2]});
   harness::LoggerRun summary = harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
     harness::fill_log(run, {}, qsos);
-    kestrel::set_point_table(run, "2");
+    kestrel::set_point_table(run.score, "2");
     kestrel::show_summary(run);
   });
   std::string shown;

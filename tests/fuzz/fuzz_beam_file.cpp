@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::run_in_scratch(
       [](con::Console& c) {
         kestrel::Run run(c);
-        kestrel::read_beam_table(run);
+        kestrel::read_beam_table(run.beams);
         if (run.beams.records.size() > kestrel::kBeamRecordsMax) std::abort();
         for (const kestrel::BeamRecord& record : run.beams.records) {
           kestrel::beam_lookup(run, record.call);

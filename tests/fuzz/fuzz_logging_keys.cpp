@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       [&](con::Console& c) -> int {
         auto run = std::make_unique<kestrel::Run>(c);
         harness::fill_log(*run, kContest, kQsos);
-        kestrel::set_point_table(*run, kContest.code);
+        kestrel::set_point_table(run->score, kContest.code);
         run->settings.logging_mode = after_the_contest ? kestrel::LoggingMode::kAfterTheContest
                                                        : kestrel::LoggingMode::kRealTime;
         run->settings.printer_in_use = printer;

@@ -66,7 +66,7 @@ TEST(Dispatch, PrintMenuEndsLoggingWithAFormFeedOnlyForP) {
     harness::LoggerRun r = run_logging(log, Script{}.line(c.entry));
     SCOPED_TRACE(c.entry);
     EXPECT_EQ(r.program.printed(), c.printed);
-    EXPECT_EQ(r.run->log.next_record, 6) << "the print menu works up to the last QSO";
+    EXPECT_EQ(kestrel::last_qso_record(r.run->log), 6) << "the print menu works up to the last QSO";
     EXPECT_NE(r.program.screen_dump().find("1 - Print check sheets"), std::string::npos);
   }
 }
@@ -88,7 +88,7 @@ TEST(Dispatch, BeamLookupsStillFindTheirCallsAfterTheSummaryOfALargeLog) {
   log.retrieved = true;
   for (int i = 0; i < 700; ++i) log.qsos.push_back({"144", "FN201800 ", "Q1A" + std::to_string(i)});
   log.files = {{"BEAM.DAT", harness::quoted_lines({"QA3XYZ", "045"})}};
-  log.prepare = [](kestrel::Run& run) { kestrel::read_beam_table(run); };
+  log.prepare = [](kestrel::Run& run) { kestrel::read_beam_table(run.beams); };
   harness::LoggerRun r = run_logging(log, Script{}.line("q").type("x").line("bqa3xyz"));
   EXPECT_EQ(r.program.text_at(17, 3, 34), "\xBA QA3XYZ`s beam heading is 045\xF8  \xBA");
   ASSERT_EQ(r.run->beams.records.size(), 1u);

@@ -69,7 +69,7 @@ inline harness::LoggerRun run_logging(const Log& log, con::Script script,
       with_log_file(log), std::move(script),
       [&](kestrel::Run& run) {
         harness::fill_log(run, log.contest, log.qsos);
-        kestrel::set_point_table(run, log.contest.code);
+        kestrel::set_point_table(run.score, log.contest.code);
         run.settings.logging_mode = log.mode;
         run.settings.printer_in_use = log.printer;
         run.settings.retrieved = log.retrieved;

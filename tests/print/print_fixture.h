@@ -47,7 +47,7 @@ inline void fill(kestrel::Run& run, const std::vector<kestrel::QsoRecord>& qsos 
                  "EPA"};
   run.settings.printer_in_use = true;
   run.settings.logging_mode = kestrel::LoggingMode::kRealTime;
-  kestrel::set_point_table(run, kind.code);
+  kestrel::set_point_table(run.score, kind.code);
 }
 
 // The colours of a screen cell as a pair, "fg on bg", for comparisons.

@@ -31,7 +31,7 @@ TEST(PrintMenu, OnlyPWithThePrinterInUseEjectsThePage) {
     harness::LoggerRun r = print_menu("9", k.printer, k.form_feed);
     EXPECT_EQ(r.program.printed(), k.printed) << k.printer << k.form_feed;
     EXPECT_TRUE(r.run->beams.records.empty()) << "the beam table is not used after logging";
-    EXPECT_EQ(r.run->log.next_record, 86) << "the index now designates the last QSO (record 86)";
+    EXPECT_EQ(kestrel::last_qso_record(r.run->log), 86) << "the menu works up to the last QSO";
   }
 }
 

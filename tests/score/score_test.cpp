@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/recount_totals.h"
 #include "harness/logger_run.h"
+#include "logging/summary.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ long long score_of(const Contest& contest, const std::vector<QsoRecord>& log) {
   long long score = -1;
   harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
     harness::fill_log(run, contest, log);
-    kestrel::set_point_table(run, contest.code);
-    kestrel::compute_score(run);
+    kestrel::set_point_table(run.score, contest.code);
+    kestrel::compute_score(run.log, run.score);
     score = run.score.score;
   });
   return score;
@@ -80,7 +82,7 @@ TEST(Score, SummaryScreenShowsBandsInUseTotalsAndScore) {
   auto log = joined(qsos_on("432", 5, 2), qsos_on("222", 5, 2));
   harness::LoggerRun r = harness::run_logger({}, con::Script{}.type("x"), [&](kestrel::Run& run) {
     harness::fill_log(run, {}, log);
-    kestrel::set_point_table(run, "2");
+    kestrel::set_point_table(run.score, "2");
     kestrel::show_summary(run);
     con::print(run.console, "after");
   });
@@ -88,7 +90,7 @@ TEST(Score, SummaryScreenShowsBandsInUseTotalsAndScore) {
   EXPECT_EQ(r.program.text_at(1, 1, 5), "after") << "the screen is cleared after the key";
   harness::LoggerRun shown = harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
     harness::fill_log(run, {}, log);
-    kestrel::set_point_table(run, "2");
+    kestrel::set_point_table(run.score, "2");
     kestrel::show_summary(run);
   });
   const harness::ProgramRun& p = shown.program;
