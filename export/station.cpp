@@ -1,8 +1,8 @@
 // The station of a submission: NAME.DAT, or the command line in its place.
 #include <tuple>
 
-#include "aids/station_file.h"
 #include "console.h"
+#include "data/station_file.h"
 #include "records.h"
 #include "submission.h"
 

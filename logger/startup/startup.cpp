@@ -3,11 +3,11 @@
 // the logging screen.
 #include "startup/startup.h"
 
-#include "aids/station.h"
 #include "data/beam_file.h"
 #include "data/log_file.h"
 #include "print/log_sheets.h"
 #include "startup/startup_steps.h"
+#include "startup/station.h"
 
 namespace kestrel {
 namespace {

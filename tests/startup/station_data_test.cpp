@@ -1,8 +1,8 @@
 // The station data screen of every start and NAME.DAT.
 #include <gtest/gtest.h>
 
-#include "aids/station.h"
 #include "harness/logger_run.h"
+#include "startup/station.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading and writing NAME.DAT.
-#include "aids/station_file.h"
+#include "data/station_file.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 // The station data screen of every start: creates the empty data files,
 // shows NAME.DAT and lets the operator change it, item by item.
-#include "aids/station.h"
+#include "startup/station.h"
 
 #include <functional>
 #include <string>
 
-#include "aids/station_file.h"
+#include "data/station_file.h"
 #include "records.h"
 #include "startup/lines.h"
 
