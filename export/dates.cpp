@@ -26,11 +26,12 @@ int hhmm_of(const QsoRecord& qso) {
 std::vector<int> days_in_entry_order(const LogTables& log) {
   std::vector<int> days;
   int day = 0;
-  int last = -1;
   for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
-    const int hhmm = hhmm_of(log.records[r]);
-    if (hhmm < last) ++day;
-    last = hhmm;
+    if (r != kestrel::kFirstQsoRecord &&
+        kestrel::starts_next_day(kestrel::time_of(log.records[r - 1]),
+                                 kestrel::time_of(log.records[r]))) {
+      ++day;
+    }
     days.push_back(day);
   }
   return days;
@@ -42,7 +43,7 @@ std::vector<int> days_in_entry_order(const LogTables& log) {
 // earlier than the band's one before it.
 std::vector<int> days_by_band(const LogTables& log, const ContestPeriod& period,
                               const std::map<int, int>& start_day_of_band) {
-  std::map<int, ContestMoment> last_of_band;
+  std::map<int, int> last_of_band;  // band index: the record of its last QSO
   std::vector<int> days;
   for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
     const QsoRecord& q = log.records[r];
@@ -50,13 +51,15 @@ std::vector<int> days_by_band(const LogTables& log, const ContestPeriod& period,
     ContestMoment when{0, hhmm_of(q)};
     auto last = last_of_band.find(band);
     if (last != last_of_band.end()) {
-      when.day = last->second.day + (when.hhmm < last->second.hhmm ? 1 : 0);
+      const QsoRecord& before = log.records[last->second];
+      when.day = days[last->second - kestrel::kFirstQsoRecord] +
+                 (kestrel::starts_next_day(kestrel::time_of(before), kestrel::time_of(q)) ? 1 : 0);
     } else if (auto given = start_day_of_band.find(band); given != start_day_of_band.end()) {
       when.day = given->second;
     } else {
       while (when.day < period.last.day && !period.holds(when)) ++when.day;
     }
-    last_of_band[band] = when;
+    last_of_band[band] = r;
     days.push_back(when.day);
   }
   return days;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "console.h"
+#include "data/log_file.h"
 #include "records.h"
 #include "score/score.h"
 #include "submission.h"
@@ -24,23 +25,22 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
     error = name + ": no such LOG file in this directory";
     return std::nullopt;
   }
-  std::optional<std::vector<std::string>> items = con::read_items(name);
-  if (!items) {
-    error = name + ": cannot be read";
+  const kestrel::LogContents contents = kestrel::read_log_file(name);
+  if (contents.fault) {
+    const kestrel::LogFault& fault = *contents.fault;
+    if (fault.unreadable) {
+      error = name + ": cannot be read";
+    } else if (fault.ends_inside_record()) {
+      error = name + ": damaged, " +
+              std::to_string(fault.records_in_file * kestrel::kFieldsPerRecord + fault.lines_left) +
+              " lines are not whole records of three";
+    } else {
+      error = name + ": more QSOs than the logger holds";
+    }
     return std::nullopt;
   }
-  const size_t records = items->size() / 3;
-  if (items->size() < 3 || items->size() % 3 != 0) {
-    error = name + ": damaged, " + std::to_string(items->size()) +
-            " lines are not whole records of three";
-    return std::nullopt;
-  }
-  if (records - 1 > static_cast<size_t>(kestrel::kLastRecord - 1)) {
-    error = name + ": more QSOs than the logger holds";
-    return std::nullopt;
-  }
-  const std::string& title = (*items)[0];
-  const std::string& start = (*items)[1];
+  const std::string& title = contents.records.front().band;
+  const std::string& start = contents.records.front().grid_time;
   const bool dated =
       title.size() >= 4 && four_digits(title.substr(0, 4)) && start.size() == 5 &&
       start[2] == '/' && four_digits(start.substr(0, 2) + start.substr(3, 2)) &&
@@ -53,22 +53,17 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
   }
   ContestLog result;
   kestrel::LogTables& log = *result.log;
-  for (size_t r = 0; r < records; ++r) {
-    log.records[r + 1] = {(*items)[3 * r], (*items)[3 * r + 1], (*items)[3 * r + 2]};
-    if ((*items)[3 * r] == "220") log.band_mhz[3] = 220;
-  }
-  log.next_record = static_cast<int>(records) + 1;
-  for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
+  kestrel::take_log_records(log, contents.records);
+  kestrel::total_loaded_log(log);
+  for (int r = kestrel::kFirstQsoRecord; r <= kestrel::last_qso_record(log); ++r) {
     const kestrel::QsoRecord& q = log.records[r];
-    int band = kestrel::band_index_of(log, q.band);
-    if (band == 0 || !four_digits(kestrel::time_of(q)) || q.call.empty()) {
+    if (kestrel::band_index_of(log, q.band) == 0 || !four_digits(kestrel::time_of(q)) ||
+        q.call.empty()) {
       error = name + ": damaged QSO " + std::to_string(r - 1) + " (band \"" + q.band + "\", \"" +
               q.grid_time + "\", \"" + q.call + "\")";
       return std::nullopt;
     }
-    log.band_in_use[band] = 1;
   }
-  kestrel::count_qsos_and_grids(log);
   kestrel::ScoreState score;
   score.points_per_qso = kestrel::point_table_for(log.records[kestrel::kHeaderRecord].call);
   kestrel::compute_score(log, score);
