@@ -10,8 +10,6 @@ namespace {
 
 using con::End;
 
-constexpr int kLastDay = 3;
-
 std::string day_of(const std::string& date) {
   return date.size() >= 2 ? date.substr(date.size() - 2) : date;
 }
@@ -19,7 +17,7 @@ std::string day_of(const std::string& date) {
 // The UTC day index of the contest date whose day is `day`; unchanged when
 // no contest date has that day.
 void set_day_from_entry(Run& run, const std::string& day) {
-  for (int d = 1; d <= kLastDay; ++d) {
+  for (int d = 1; d <= kLastUtcDay; ++d) {
     if (con::numeric_value(day_of(run.contest.day_date[d])) == con::numeric_value(day)) {
       run.printout.utc_day = d;
       return;
@@ -79,7 +77,7 @@ std::string band_page_line(const Run& run, bool numbered) {
 // the form feed.
 void print_band_pages(Run& run, int band, bool numbered) {
   con::Console& c = run.console;
-  double previous_time = 0;
+  std::string previous_time = "0000";  // the band's first QSO starts no day
   int band_qsos = 0;
   print_page_header(run, band_page_line(run, numbered), kFirstPage);
   for (int r = kFirstQsoRecord; r <= last_qso_record(run.log); ++r) {
@@ -87,9 +85,9 @@ void print_band_pages(Run& run, int band, bool numbered) {
     if (con::numeric_value(qso.band) != run.log.band_mhz[band]) continue;
     break_page_if_full(
         run, [&] { print_page_header(run, band_page_line(run, numbered), kByBandContinued); });
-    const double time = con::numeric_value(time_of(qso));
-    const bool new_day = time < previous_time;
-    if (new_day) run.printout.utc_day = std::min(run.printout.utc_day + 1, kLastDay);
+    const std::string time = time_of(qso);
+    const bool new_day = starts_next_day(previous_time, time);
+    if (new_day) move_to_next_utc_day(run.printout.utc_day);
     print_log_line(run, log_band_column(run, qso, new_day), qso, log_new_grid_text(qso));
     previous_time = time;
     ++band_qsos;

@@ -57,7 +57,7 @@ std::string ask_start_date(Run& run) {
 void form_day_dates(ContestSettings& contest, int year) {
   const std::string& start = contest.start_date;
   contest.day_date[1] = start;
-  for (int d = 2; d <= 3; ++d) {
+  for (int d = 2; d <= kLastUtcDay; ++d) {
     if (is_start_date(start, year)) {
       int month = two_digits(start, 0);
       int day = two_digits(start, 3) + d - 1;
