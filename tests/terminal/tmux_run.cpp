@@ -29,6 +29,9 @@ constexpr const char* kPaneScript =
     "\"$0\"\n"
     "status=$?\n"
     "case \"$(stty -a)\" in *-icanon*|*' -echo '*) mode=raw;; *) mode=sane;; esac\n"
+    // A killed program leaves the cursor anywhere: the report starts a line
+    // of its own, so that it is never folded at the pane's edge.
+    "[ \"$mode\" = raw ] && printf '\\r\\n'\n"
     "printf '[exit %s, terminal %s]\\n' \"$status\" \"$mode\"\n";
 
 constexpr const char* kConfig =
