@@ -1,8 +1,12 @@
-// The beam-heading lookup (B<call>: a box with the stored heading) and the
-// screen note that the band line shows until it is replaced or cleared.
+// The beam-heading lookup (B<call>: a box with the stored heading, or the
+// heading and distance from the grids) and the screen note that the band
+// line shows until it is replaced or cleared.
 #include "aids/beams.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "data/grid_geometry.h"
 
 namespace kestrel {
 namespace {
@@ -14,15 +18,50 @@ constexpr int kBoxTop = 16;
 constexpr int kBoxBottom = 18;
 constexpr int kBoxLeft = 3;
 constexpr int kBoxRight = 36;
-// The stretch blanked when the box goes; a long call widens the box up to it.
+// The stretch blanked when the box goes; a long call widens the box up to
+// it. A box worked out from the grids may take 46 columns, for a
+// 10-character call with its grid, a heading of three digits and a distance
+// of five.
 constexpr int kBlankedWidth = 40;
-constexpr int kWidestRight = kBoxLeft + kBlankedWidth - 1;
+constexpr int kFromGridsWidth = 46;
+constexpr const char* kStationGridHint = "NAME.DAT Grid Square is not a locator";
+
+int blanked_width(const AidsState& aids) {
+  return aids.beam_answer == BeamAnswer::kFromGrids ? kFromGridsWidth : kBlankedWidth;
+}
+
+// The grid of the station: that of its last QSO in the log, else the text
+// itself when it is a locator, else the grid after a rover's slash.
+std::optional<std::string> station_grid_of(const Run& run, const std::string& call) {
+  const int last = std::min(run.log.next_record, kQsoRecordCount) - 1;
+  for (int r = last; r >= kFirstQsoRecord; --r) {
+    if (run.log.records[r].call != call) continue;
+    const std::string grid = grid_of(run.log.records[r]);
+    if (is_locator(grid)) return grid;
+    break;
+  }
+  if (is_locator(call)) return call;
+  const size_t slash = call.rfind('/');
+  if (slash != std::string::npos && is_locator(call.substr(slash + 1)))
+    return call.substr(slash + 1);
+  return std::nullopt;
+}
+
+// "Q1ABC  FN42  57ø  312 km  from grid"; a locator looked up alone is not
+// named twice.
+std::string from_grids_line(const std::string& call, const std::string& grid,
+                            const GridPath& path) {
+  const std::string station = call == grid ? "" : call + "  ";
+  return station + grid + "  " + std::to_string(whole_degrees(path)) + kDegree + "  " +
+         std::to_string(whole_km(path)) + " km  from grid";
+}
 
 }  // namespace
 
 void beam_lookup(Run& run, const std::string& call) {
   AidsState& aids = run.aids;
   aids.beam_box = BeamBox::kNone;
+  aids.beam_answer = BeamAnswer::kBeamFile;
   if (call.empty()) return;  // B alone looks nothing up
   const std::vector<BeamRecord>& records = run.beams.records;
   const size_t count = std::min(records.size(), static_cast<size_t>(kBeamRecordsMax));
@@ -33,20 +72,37 @@ void beam_lookup(Run& run, const std::string& call) {
     aids.beam_box = BeamBox::kToDraw;
     return;
   }
+  const std::optional<std::string> grid = station_grid_of(run, call);
+  if (!grid) return;  // nothing known of the station: nothing shown, as for any unknown call
+  aids.beam_box = BeamBox::kToDraw;
+  const std::optional<GridPath> path = grid_path(run.station.grid, *grid);
+  if (!path) {
+    aids.beam_answer = BeamAnswer::kStationGridHint;
+    return;
+  }
+  aids.beam_answer = BeamAnswer::kFromGrids;
+  aids.beam_from_grids = from_grids_line(call, *grid, *path);
 }
 
 void draw_beam_box(Run& run) {
   con::Console& c = run.console;
   AidsState& aids = run.aids;
   aids.beam_box = BeamBox::kShown;
+  con::colour(c, con::kNormalText);
+  if (aids.beam_answer == BeamAnswer::kStationGridHint) {
+    print_at(c, kBoxTop + 1, kBoxLeft + 2, kStationGridHint);
+    return;
+  }
   std::string text =
-      " " + aids.beam_call + kGrave + "s beam heading is " + aids.beam_heading + kDegree;
+      aids.beam_answer == BeamAnswer::kFromGrids
+          ? " " + aids.beam_from_grids
+          : " " + aids.beam_call + kGrave + "s beam heading is " + aids.beam_heading + kDegree;
   // A long call or heading widens the box instead of running under its
   // right side, up to the stretch that is blanked when the box goes.
+  const int widest_right = kBoxLeft + blanked_width(aids) - 1;
   const int right =
-      std::clamp(kBoxLeft + 1 + static_cast<int>(text.size()), kBoxRight, kWidestRight);
+      std::clamp(kBoxLeft + 1 + static_cast<int>(text.size()), kBoxRight, widest_right);
   text.resize(std::min(text.size(), static_cast<size_t>(right - kBoxLeft - 1)));
-  con::colour(c, con::kNormalText);
   con::draw_box(c, kBoxTop, kBoxLeft, kBoxBottom, right);
   print_at(c, kBoxTop + 1, kBoxLeft + 1, text);
   print_at(c, kBoxTop + 1, right, std::string(1, kVertical));
@@ -57,7 +113,7 @@ void remove_beam_box(Run& run) {
   con::colour(c, con::kNormalText);
   for (int row = kBoxTop; row <= kBoxBottom; ++row) {
     con::locate(c, row, kBoxLeft);
-    con::print(c, con::spaces(kBlankedWidth));
+    con::print(c, con::spaces(blanked_width(run.aids)));
   }
   run.aids.beam_box = BeamBox::kNone;
 }

@@ -10,6 +10,11 @@ namespace kestrel {
 // The beam-heading box of the logging screen.
 enum class BeamBox { kNone, kToDraw, kShown };
 
+// What the beam box answers with: the heading stored in BEAM.DAT, the
+// heading and distance worked out from the grids, or the one-line hint
+// that the station's own grid is not a locator.
+enum class BeamAnswer { kBeamFile, kFromGrids, kStationGridHint };
+
 struct AidsState {
   std::array<std::string, 11> alarm_slots{};  // slots 1 to 10, "hh:mm:00" or empty
   int alarm_position = 1;
@@ -18,6 +23,8 @@ struct AidsState {
   BeamBox beam_box = BeamBox::kNone;
   std::string beam_call;
   std::string beam_heading;
+  BeamAnswer beam_answer = BeamAnswer::kBeamFile;
+  std::string beam_from_grids;      // the box's line for kFromGrids
   bool grid_blocks_chosen = false;  // blocks typed and saved in TILEGEN.INI this run
 };
 

@@ -32,6 +32,80 @@ TEST(KestrelAids, BeamBoxUntilTheNextEnter) {
   EXPECT_EQ(gone.text_at(17, 3, 34), std::string(34, ' ')) << gone.screen_dump();
 }
 
+// Headings from the grids, from the station at FN31: Q1AW is in BEAM.DAT and
+// in the log, Q2XX only in the log (last in EM12), Q9ZZ logged with a grid
+// that is no locator.
+harness::Files grid_files(const std::string& station_grid) {
+  return {
+      {"JUNE93.LOG",
+       harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144", "FN421802 1 - 144",
+                              "Q1AW", "144", "FN201810 2 - 144", "Q2XX", "432", "EM121815 1 - 432",
+                              "Q2XX", "432", "ZZ991816 2 - 432", "Q9ZZ"})},
+      {"NAME.DAT", harness::quoted_lines({"QA3XYZ", "", "", "", station_grid, "", "CT"})},
+      {"BEAM.DAT", harness::quoted_lines({"Q1AW", "45"})},
+  };
+}
+
+// Rows 16 to 18 of a box from column 3 whose row 17 holds `text`.
+std::vector<std::string> box_rows(const std::string& text, int columns) {
+  const std::string inside = text + std::string(columns - 2 - text.size(), ' ');
+  return {"  \xC9" + std::string(columns - 2, '\xCD') + "\xBB", "  \xBA" + inside + "\xBA",
+          "  \xC8" + std::string(columns - 2, '\xCD') + "\xBC"};
+}
+
+TEST(KestrelAids, HeadingAndDistanceFromTheGrids) {
+  const std::string hint = "    NAME.DAT Grid Square is not a locator";
+  struct Case {
+    const char* station_grid;
+    const char* entry;
+    std::vector<std::string> rows;  // rows 16 to 18
+  };
+  const std::vector<std::string> nothing{"", "", ""};
+  const Case cases[] = {
+      // BEAM.DAT answers first, as it always has.
+      {"FN31", "bq1aw", box_rows(" Q1AW\x60s beam heading is 45\xF8", 34)},
+      // The grid of the station's last QSO.
+      {"FN31", "bq2xx", box_rows(" Q2XX  EM12  253\xF8  2344 km  from grid", 39)},
+      // A locator typed after B, and one of 6 characters.
+      {"FN31", "bem12", box_rows(" EM12  253\xF8  2344 km  from grid", 34)},
+      {"FN31", "bfn42hn", box_rows(" FN42HN  48\xF8  179 km  from grid", 34)},
+      // A rover's CALL/GRID, and the widest box of all: a 10-character call.
+      {"FN31", "bq7rv/fn01", box_rows(" Q7RV/FN01  FN01  272\xF8  500 km  from grid", 43)},
+      {"FN31", "bqa3xy/of86", box_rows(" QA3XY/OF86  OF86  312\xF8  18765 km  from grid", 46)},
+      // A station grid that is no locator: a hint where the answer would be.
+      {"FN3", "bq2xx", {"", hint, ""}},
+      {"", "bem12", {"", hint, ""}},
+      // Nothing known of the station: nothing shown, with or without a
+      // station grid. RR73 and FN3 are no grids; ZZ99 in the log is none.
+      {"FN31", "bq5no", nothing},
+      {"FN31", "brr73", nothing},
+      {"FN31", "bfn3", nothing},
+      {"FN31", "bq9zz", nothing},
+      {"FN31", "bq7rv/rr73", nothing},
+      {"FN3", "bq5no", nothing},
+  };
+  for (const Case& c : cases) {
+    harness::ProgramRun p = harness::run_program(kestrel::kestrel_main, grid_files(c.station_grid),
+                                                 retrieve().line(c.entry));
+    for (int row = 16; row <= 18; ++row)
+      EXPECT_EQ(p.line(row), c.rows[row - 16]) << c.entry << "\n" << p.screen_dump();
+    if (!c.rows[1].empty()) {
+      EXPECT_EQ(p.cell(17, 6).fg, con::kBrightWhite) << c.entry;
+      EXPECT_EQ(p.cell(17, 6).bg, con::kBlue) << c.entry;
+    }
+    EXPECT_TRUE(p.tones().empty()) << c.entry;
+  }
+}
+
+TEST(KestrelAids, TheWidestBoxFromTheGridsIsGoneAfterTheNextEnter) {
+  for (const char* entry : {"bqa3xy/of86", "bfn31"}) {
+    harness::ProgramRun p = harness::run_program(kestrel::kestrel_main, grid_files("FN31"),
+                                                 retrieve().line(entry).enter());
+    for (int row = 16; row <= 18; ++row)
+      EXPECT_EQ(p.line(row), "") << entry << "\n" << p.screen_dump();
+  }
+}
+
 TEST(KestrelAids, NoteOnTheBandLine) {
   harness::ProgramRun p =
       harness::run_program(kestrel::kestrel_main, kFiles, retrieve().line("n").line("144.210"));

@@ -1,6 +1,7 @@
 // The beam-heading lookup in a real terminal: the logger retrieves a log,
-// B with a call from BEAM.DAT shows the heading box, and the degree sign
-// after the heading arrives on the terminal as the degree character.
+// B with a call from BEAM.DAT shows the heading box, B with a locator the
+// heading and distance from the grids, and the degree sign after the heading
+// arrives on the terminal as the degree character.
 #include <gtest/gtest.h>
 
 #include "terminal/tmux_run.h"
@@ -17,8 +18,9 @@ const harness::Files kFiles = {
     {"BEAM.DAT", harness::quoted_lines({"Q1AW", "45", "QA3XYZ", "123", "Q9ZZ", "310"})},
 };
 
-TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
-  TmuxRun run(KESTREL_BIN, kFiles);
+// Printer off, station data kept, JUNE93 retrieved in real time, then the
+// entry typed at the call-sign prompt.
+void retrieve_and_enter(TmuxRun& run, const std::string& entry) {
   ASSERT_TRUE(run.wait_for("Printer being used")) << run.screen();
   run.keys({"Enter"});
   ASSERT_TRUE(run.wait_for("Do you want to change any of the above")) << run.screen();
@@ -31,8 +33,13 @@ TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
   ASSERT_TRUE(run.wait_for("2 - Retrieve file JUNE93.LOG")) << run.screen();
   run.type("2");
   ASSERT_TRUE(run.wait_for("Call sign >")) << run.screen();
-  run.type("bqa3xyz");
+  run.type(entry);
   run.keys({"Enter"});
+}
+
+TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
+  TmuxRun run(KESTREL_BIN, kFiles);
+  ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bqa3xyz"));
   ASSERT_TRUE(run.wait_for("QA3XYZ`s beam heading is 123\u00B0")) << run.screen();
 
   std::string top = "  \u2554";
@@ -47,6 +54,20 @@ TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
   EXPECT_EQ(run.cell(17, 33).fg, 15);
   EXPECT_EQ(run.cell(17, 33).bg, 1);
   EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+}
+
+TEST(KestrelBeam, ALocatorGetsTheHeadingAndDistanceFromTheStationGrid) {
+  TmuxRun run(KESTREL_BIN, kFiles);
+  ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bfn42"));
+  // From FN31 to FN42: 55 degrees, 199 km.
+  ASSERT_TRUE(run.wait_for("FN42  55\u00B0  199 km  from grid")) << run.screen();
+  EXPECT_EQ(run.cell(17, 3).text, "\u2551");
+  EXPECT_EQ(run.cell(17, 5).text, "F");
+  EXPECT_EQ(run.cell(17, 13).text, "\u00B0");
+  EXPECT_EQ(run.cell(17, 13).fg, 15);
+  EXPECT_EQ(run.cell(17, 13).bg, 1);
+  EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+  EXPECT_EQ(run.cell(16, 36).text, "\u2557");
 }
 
 }  // namespace
