@@ -37,6 +37,17 @@ void retrieve_and_enter(TmuxRun& run, const std::string& entry) {
   run.keys({"Enter"});
 }
 
+// Row 17 of the box: the side lines at columns 3 and 36, the text from
+// column 5, and the degree sign in white on blue.
+void expect_box_row(TmuxRun& run, const std::string& first, int degree_column) {
+  EXPECT_EQ(run.cell(17, 3).text, "\u2551");
+  EXPECT_EQ(run.cell(17, 5).text, first);
+  EXPECT_EQ(run.cell(17, degree_column).text, "\u00B0");
+  EXPECT_EQ(run.cell(17, degree_column).fg, 15);
+  EXPECT_EQ(run.cell(17, degree_column).bg, 1);
+  EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+}
+
 TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
   TmuxRun run(KESTREL_BIN, kFiles);
   ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bqa3xyz"));
@@ -46,14 +57,8 @@ TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
   for (int i = 0; i < 32; ++i) top += "\u2550";
   top += "\u2557";
   EXPECT_NE(run.screen().find(top), std::string::npos) << run.screen();
-  // Row 17: the side line, a blank, the text from column 5; the degree sign
-  // stands right after the heading, at column 33.
-  EXPECT_EQ(run.cell(17, 3).text, "\u2551");
-  EXPECT_EQ(run.cell(17, 5).text, "Q");
-  EXPECT_EQ(run.cell(17, 33).text, "\u00B0");
-  EXPECT_EQ(run.cell(17, 33).fg, 15);
-  EXPECT_EQ(run.cell(17, 33).bg, 1);
-  EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+  // The degree sign stands right after the heading, at column 33.
+  expect_box_row(run, "Q", 33);
 }
 
 TEST(KestrelBeam, ALocatorGetsTheHeadingAndDistanceFromTheStationGrid) {
@@ -61,12 +66,7 @@ TEST(KestrelBeam, ALocatorGetsTheHeadingAndDistanceFromTheStationGrid) {
   ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bfn42"));
   // From FN31 to FN42: 55 degrees, 199 km.
   ASSERT_TRUE(run.wait_for("FN42  55\u00B0  199 km  from grid")) << run.screen();
-  EXPECT_EQ(run.cell(17, 3).text, "\u2551");
-  EXPECT_EQ(run.cell(17, 5).text, "F");
-  EXPECT_EQ(run.cell(17, 13).text, "\u00B0");
-  EXPECT_EQ(run.cell(17, 13).fg, 15);
-  EXPECT_EQ(run.cell(17, 13).bg, 1);
-  EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+  expect_box_row(run, "F", 13);
   EXPECT_EQ(run.cell(16, 36).text, "\u2557");
 }
 
