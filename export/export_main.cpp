@@ -42,7 +42,7 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
     return 1;
   }
   out += output + ": " + std::to_string(qsos->size()) + " QSOs, claimed score " +
-         std::to_string(log->claimed_score) + "\n";
+         std::to_string(log->claimed_score) + "\n" + band_summary(*log, *qsos);
   return 0;
 }
 

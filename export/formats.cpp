@@ -102,12 +102,15 @@ std::string adif_text(const ContestLog& log, const Options& options,
   std::string out = "Contest log of " + s.call + ", made by " + kCreatedBy + "\r\n";
   out += adif_field("ADIF_VER", "3.1.0") + adif_field("PROGRAMID", "KESTREL-EXPORT") + "<EOH>\r\n";
   const std::string contest = contest_of(log, options);
+  const std::string my_grid = submitted_grid(s.grid);
   for (const SubmittedQso& q : qsos) {
     std::string date = q.date.substr(0, 4) + q.date.substr(5, 2) + q.date.substr(8, 2);
+    const std::optional<int> km = distance_km(my_grid, q.grid);
     out += adif_field("CALL", q.call) + adif_field("QSO_DATE", date) +
            adif_field("TIME_ON", q.time) + adif_field("BAND", q.adif_band) +
            adif_field("MODE", adif_mode(options.mode)) + adif_field("GRIDSQUARE", q.grid) +
-           adif_field("MY_GRIDSQUARE", s.grid.substr(0, 4)) +
+           adif_field("MY_GRIDSQUARE", my_grid) +
+           (km ? adif_field("DISTANCE", std::to_string(*km)) : "") +
            adif_field("STATION_CALLSIGN", s.call) +
            (contest.empty() ? "" : adif_field("CONTEST_ID", contest)) + "<EOR>\r\n";
   }

@@ -79,9 +79,10 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contes
   std::vector<SubmittedQso> qsos;
   for (int i : order) {
     const kestrel::QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
-    const double mhz = log.band_mhz[kestrel::band_index_of(log, q.band)];
+    const int band = kestrel::band_index_of(log, q.band);
+    const double mhz = log.band_mhz[band];
     qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(log, (*days)[i]),
-                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q)});
+                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band});
   }
   return qsos;
 }

@@ -66,6 +66,7 @@ struct SubmittedQso {
   std::string time;        // hhmm
   std::string call;        // rovers as CALL/R
   std::string grid;
+  int band = 0;  // the band's index in the log
 };
 
 // yyyy-mm-dd of contest day `day` (0 the start date in the header).
@@ -87,6 +88,16 @@ std::string category_band_of(const std::string& band_token);
 std::string adif_band_of(double mhz);
 // The contest name of a contest code, as the sponsor's checkers know it.
 std::string contest_name_of(const std::string& contest_code);
+
+// The station grid as the ADIF file gives it: all six characters of a
+// 6-character locator, else the first four as on the Cabrillo QSO lines.
+std::string submitted_grid(const std::string& station_grid);
+// Whole km from the station grid to a QSO's grid by the contest's reckoning;
+// empty when either is not a locator.
+std::optional<int> distance_km(const std::string& station_grid, const std::string& grid);
+// The lines printed after an export: per band its QSOs and grids as the
+// summary screen counts them, and its longest QSO, the best DX.
+std::string band_summary(const ContestLog& log, const std::vector<SubmittedQso>& qsos);
 
 std::string cabrillo_text(const ContestLog& log, const Options& options,
                           const std::vector<SubmittedQso>& qsos);

@@ -42,14 +42,87 @@ TEST(Export, CabrilloOfTheFixtureLog) {
   ExportRun r = run_export(june_log(), {"june93"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.dir->read("JUNE93.CBR"), fixture("JUNE93.CBR"));
-  EXPECT_EQ(r.out, "JUNE93.CBR: 11 QSOs, claimed score 135\n");
+  // The counts of the summary screen, and the best DX from FN31PR: Q2XY's
+  // FN20 at 236 km beats FN42 at 165 on 144.
+  EXPECT_EQ(r.out,
+            "JUNE93.CBR: 11 QSOs, claimed score 135\n"
+            "  MHz  QSOs  Grids  Best DX\n"
+            "   50     1      1  QA5XYZ        EM10  2501 km\n"
+            "  144     7      5  Q2XY          FN20   236 km\n"
+            "  222     1      1  Q2XY          FN20   236 km\n"
+            "  432     1      1  Q1AW          FN31    35 km\n"
+            " 1296     1      1  Q2XY          FN20   236 km\n");
   EXPECT_EQ(r.err, "");
 }
 
+// The DISTANCE fields of the fixture were checked against Hamlib's qrb from
+// FN31PR: FN31 35.18 km, FN30 138.85, FN41 144.29, FN42 164.94, FN20 235.66,
+// EM10 2501.26.
 TEST(Export, AdifOfTheFixtureLog) {
   ExportRun r = run_export(june_log(), {"--adif", "--mode", "cw", "JUNE93"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.dir->read("JUNE93.ADI"), fixture("JUNE93.ADI"));
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "JUNE93.ADI: 11 QSOs, claimed score 135");
+}
+
+TEST(Export, DistancesFromTheStationGrid) {
+  // Two 2m QSOs due west and due east of FN31, and one in FN31.
+  const std::string log =
+      harness::quoted_lines({"1993 Contest", "06/12", "2", "144", "FN211800 1 - 144", "Q2XY", "144",
+                             "FN411801 2 - 144", "Q1AB", "432", "FN311802 1 - 432", "Q1AW"});
+  struct Case {
+    std::string name_dat_grid;
+    std::vector<std::string> args;
+    std::vector<std::string> fields;  // MY_GRIDSQUARE and DISTANCE of each record
+    std::string table;
+  } cases[] = {
+      // Of equal distances the first worked is the best DX.
+      {"FN31",
+       {},
+       {"<MY_GRIDSQUARE:4>FN31 <DISTANCE:3>167", "<MY_GRIDSQUARE:4>FN31 <DISTANCE:3>167",
+        "<MY_GRIDSQUARE:4>FN31 <DISTANCE:1>0"},
+       "  144     2      2  Q2XY          FN21   167 km\n"
+       "  432     1      1  Q1AW          FN31     0 km\n"},
+      {"FN31",
+       {"--grid", "fn31pr"},
+       {"<MY_GRIDSQUARE:6>FN31PR <DISTANCE:3>192", "<MY_GRIDSQUARE:6>FN31PR <DISTANCE:3>144",
+        "<MY_GRIDSQUARE:6>FN31PR <DISTANCE:2>35"},
+       "  144     2      2  Q2XY          FN21   192 km\n"
+       "  432     1      1  Q1AW          FN31    35 km\n"},
+      // Six characters that are no locator: the first four, as on the
+      // Cabrillo lines.
+      {"FN31P7",
+       {},
+       {"<MY_GRIDSQUARE:4>FN31 <DISTANCE:3>167", "<MY_GRIDSQUARE:4>FN31 <DISTANCE:3>167",
+        "<MY_GRIDSQUARE:4>FN31 <DISTANCE:1>0"},
+       "  144     2      2  Q2XY          FN21   167 km\n"
+       "  432     1      1  Q1AW          FN31     0 km\n"},
+      // A hand-edited grid gives no distance rather than a wrong one.
+      {"FN3",
+       {},
+       {"<MY_GRIDSQUARE:3>FN3", "<MY_GRIDSQUARE:3>FN3", "<MY_GRIDSQUARE:3>FN3"},
+       "  144     2      2\n"
+       "  432     1      1\n"
+       "No distances: the station grid \"FN3\" is not a locator\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--adif", "L"});
+    ExportRun r = run_export(
+        {{"L.LOG", log},
+         {"NAME.DAT", harness::quoted_lines({"Q1ZZ", "", "", "", c.name_dat_grid, "", "WMA"})}},
+        args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string adif = r.dir->read("L.ADI");
+    std::vector<std::string> fields;
+    for (size_t at = adif.find("<MY_GRID"); at != std::string::npos;
+         at = adif.find("<MY_GRID", at + 1)) {
+      fields.push_back(adif.substr(at, adif.find(" <STATION", at) - at));
+    }
+    EXPECT_EQ(fields, c.fields) << c.name_dat_grid;
+    EXPECT_EQ(r.out, "L.ADI: 3 QSOs, claimed score 12\n  MHz  QSOs  Grids  Best DX\n" + c.table)
+        << c.name_dat_grid;
+  }
 }
 
 TEST(Export, ClaimedScoreEqualsTheSummaryScreen) {
