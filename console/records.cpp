@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "console.h"
+#include "file_calls.h"
 
 namespace con {
 namespace {
@@ -26,7 +27,7 @@ bool is_line_end(char ch) {
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    ssize_t n = calls::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -42,10 +43,10 @@ std::string directory_of(const std::string& path) {
 }
 
 void sync_directory(const std::string& path) {
-  int fd = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = calls::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+    calls::fsync(fd);
+    calls::close(fd);
   }
 }
 
@@ -142,14 +143,14 @@ bool file_exists(const std::string& path) {
 }
 
 bool touch_file(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  int fd = calls::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
-  ::close(fd);
+  calls::close(fd);
   return true;
 }
 
 bool append_synced(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND, 0644);
+  int fd = calls::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
   struct stat before {};
   std::string held;
@@ -160,7 +161,7 @@ bool append_synced(const std::string& path, std::string_view bytes) {
     // front of the mark, and the mark with all that follows it stays behind
     // the record, unread as before, for the operator to look at. That moves
     // bytes, so the file is rewritten whole.
-    ::close(fd);
+    calls::close(fd);
     std::string whole = held.substr(0, mark);
     whole += line_end_before_record(whole);
     whole += bytes;
@@ -175,12 +176,12 @@ bool append_synced(const std::string& path, std::string_view bytes) {
     mended.append(line_end).append(bytes);
     bytes = mended;
   }
-  bool ok = sized && write_all(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = sized && write_all(fd, bytes) && calls::fsync(fd) == 0;
   // A record cut short by a full disk would be read back as a damaged one:
   // take it off again, so the file holds whole records only. (Without the
   // old size nothing is written and nothing is cut.)
-  if (!ok && sized && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
-  ok = (::close(fd) == 0) && ok;
+  if (!ok && sized && calls::ftruncate(fd, before.st_size) == 0) calls::fsync(fd);
+  ok = (calls::close(fd) == 0) && ok;
   // The first bytes of a file (the LOG header when a log is started) also
   // need its name on disk, or a power cut could take the whole file along.
   if (ok && before.st_size == 0) sync_directory(path);
@@ -193,18 +194,18 @@ bool append_fields(const std::string& path, const std::vector<std::string>& fiel
 
 bool rewrite_file(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int fd = calls::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   // The new file takes the old one's permissions: a file the operator made
   // private or read-only for others stays so.
   struct stat old {};
   const bool keep_mode = ::stat(path.c_str(), &old) == 0;
   bool ok = (!keep_mode || ::fchmod(fd, old.st_mode & 07777) == 0) && write_all(fd, bytes) &&
-            ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+            calls::fsync(fd) == 0;
+  ok = (calls::close(fd) == 0) && ok;
+  if (ok) ok = calls::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
-    ::unlink(temp.c_str());
+    calls::unlink(temp.c_str());
     return false;
   }
   sync_directory(path);
