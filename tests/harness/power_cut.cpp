@@ -280,7 +280,10 @@ class Window {
   void widen(const Disk& disk, bool unsettled_too = false) {
     for (const std::string& name : disk.names()) {
       if (!unsettled_too && !disk.settled(name)) continue;
-      std::vector<std::string>& versions = seen_[name];
+      auto [entry, first_seen] = seen_.try_emplace(name);
+      std::vector<std::string>& versions = entry->second;
+      // A name first made after the last screen was empty before it.
+      if (first_seen && !unsettled_too) versions.push_back("");
       std::string bytes = disk.live(name);
       if (std::find(versions.begin(), versions.end(), bytes) == versions.end())
         versions.push_back(std::move(bytes));
@@ -378,7 +381,7 @@ PowerCutTally check_power_cuts(const Files& before, const std::vector<con::FileC
 }
 
 void MarkingBackend::present(const con::Screen& screen) {
-  std::string text = note_(screen);
+  std::string text = note_ ? note_(screen) : "";
   std::vector<con::FileCall>& calls = journal_.calls;
   if (!calls.empty() && calls.back().kind == Kind::kMark) {
     calls.back().bytes = std::move(text);

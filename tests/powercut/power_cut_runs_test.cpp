@@ -1,0 +1,238 @@
+// Power cuts at every moment of recorded runs of the programs: logging in
+// real time from a new log over midnight, a log change saved, HEADINGS and
+// RIGROLL adding and saving, the station data and grid blocks rewritten.
+// Every disk state a cut could leave keeps to the checker's rule (each file
+// as the operator last saw it, or whole as a later call left it); the LOG
+// file of each state is loaded by the logger's own reader and holds every
+// QSO whose confirmation was on the screen, in order. The test command
+// examines a short sample; KESTREL_POWERCUT_SAMPLE=0 examines every state.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+
+#include "data/log_file.h"
+#include "harness/kestrel_keys.h"
+#include "harness/logger_run.h"
+#include "harness/power_cut.h"
+#include "headings.h"
+#include "kestrel.h"
+#include "records.h"
+#include "rigroll.h"
+#include "startup/startup_steps.h"
+
+namespace {
+
+using harness::CutState;
+using harness::Files;
+
+struct RecordedRun {
+  Files before;
+  std::vector<con::FileCall> calls;
+  harness::ProgramRun program;
+};
+
+// The note of a screen: the QSO total it shows, or the last one shown.
+std::function<std::string(const con::Screen&)> qso_total_note() {
+  auto last = std::make_shared<std::string>();
+  return [last](const con::Screen& s) {
+    for (int r = 1; r <= con::kRows; ++r) {
+      const std::string text = con::row_text(s, r);
+      const size_t at = text.find("Total QSOs = ");
+      if (at == std::string::npos) continue;
+      *last = text.substr(at + 13, text.find(' ', at + 13) - at - 13);
+    }
+    return *last;
+  };
+}
+
+RecordedRun record_run(const std::function<int(con::Console&)>& program, const Files& before,
+                       const con::Script& script,
+                       const std::function<std::string(const con::Screen&)>& note) {
+  auto dir = std::make_unique<harness::TempDir>();
+  for (const auto& [name, bytes] : before) dir->write(name, bytes);
+  harness::FileJournal journal;
+  RecordedRun r{before, {}, {}};
+  r.program = harness::run_program_with(
+      std::move(dir),
+      std::make_unique<harness::MarkingBackend>(script, harness::default_clock(), journal, note),
+      program);
+  r.calls = journal.calls;
+  return r;
+}
+
+void expect_proof(const std::string& name, const RecordedRun& r, long short_sample,
+                  const std::function<std::string(const CutState&)>& examine) {
+  const harness::PowerCutTally tally = harness::check_power_cuts(
+      r.before, r.calls, harness::power_cut_sample(short_sample), examine);
+  std::printf("power cuts, %s\n", harness::tally_line(name, tally).c_str());
+  EXPECT_GT(tally.states, tally.cuts) << name;
+  EXPECT_EQ(tally.broken, 0) << name << ":\n" << (tally.faults.empty() ? "" : tally.faults[0]);
+}
+
+struct LoadedLog {
+  bool refused = false;
+  std::string screen;
+  std::vector<std::string> calls;  // of the QSO records, in file order
+};
+
+// The LOG file as the logger reads it at a start: loaded, or refused with
+// its message (then the calls are those of the file's whole records).
+LoadedLog load_with_logger(const std::string& name, const std::string& bytes) {
+  LoadedLog out;
+  int last = 0;
+  harness::LoggerRun r =
+      harness::run_logger({{name, bytes}}, con::Script{}.type(" "), [&](kestrel::Run& run) {
+        run.settings.log_file_name = name;
+        last = kestrel::load_log(run);
+        for (int q = kestrel::kFirstQsoRecord; q <= last; ++q)
+          out.calls.push_back(run.log.records[q].call);
+      });
+  out.refused = r.program.status != 0;
+  out.screen = r.program.screen_dump();
+  if (out.refused) {
+    const std::vector<std::string> items = con::parse_items(bytes);
+    for (size_t at = 5; at < items.size(); at += 3) out.calls.push_back(items[at]);
+  }
+  return out;
+}
+
+std::string upper(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// The logger's reader on the LOG file of a state: loaded or refused with
+// its message, and holding `shown` QSOs at least, each the one typed.
+std::string check_log(const CutState& s, const std::string& name,
+                      const std::vector<std::string>& typed, size_t shown, long& refusals) {
+  auto file = s.files.find(name);
+  if (file == s.files.end() || file->second.empty())
+    return shown == 0 ? "" : "the LOG file is gone";
+  const LoadedLog log = load_with_logger(name, file->second);
+  if (log.refused && log.screen.find("The file has not been changed") == std::string::npos)
+    return "refused without its message:\n" + log.screen;
+  refusals += log.refused;
+  if (log.calls.size() < shown) return std::to_string(log.calls.size()) + " QSOs in the LOG file";
+  if (log.calls.size() > typed.size()) return "QSOs never logged";
+  for (size_t q = 0; q < log.calls.size(); ++q) {
+    if (log.calls[q] != upper(typed[q]))
+      return "QSO " + std::to_string(q + 1) + " is " + log.calls[q];
+  }
+  return "";
+}
+
+std::string call_of(int serial) {
+  std::string call = "q1";
+  for (int n = serial, k = 0; k < 3; ++k, n /= 26) call += static_cast<char>('a' + n % 26);
+  return call;
+}
+
+TEST(PowerCut, LoggingInRealTimeFromANewLogOverMidnight) {
+  con::Script keys = harness::first_start_keys().line("144");
+  std::vector<std::string> typed;
+  auto log_qsos = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      typed.push_back(call_of(static_cast<int>(typed.size()) + 1));
+      keys.line(typed.back()).line(typed.size() % 3 == 0 ? "fn31" : "fn20").line("y");
+    }
+  };
+  log_qsos(20);
+  keys.until_time(23, 58, 30);
+  log_qsos(5);
+  keys.until_time(0, 1, 0);
+  log_qsos(5);
+  const RecordedRun r = record_run(kestrel::kestrel_main, {}, keys, qso_total_note());
+  ASSERT_EQ(con::parse_items(r.program.file("JUNE93.LOG")).size(), 3 + 3 * typed.size())
+      << r.program.screen_dump();
+  long refused = 0;
+  expect_proof("real-time logging of " + std::to_string(typed.size()) + " QSOs", r, 150,
+               [&](const CutState& s) {
+                 return check_log(s, "JUNE93.LOG", typed, s.mark.empty() ? 0 : std::stoul(s.mark),
+                                  refused);
+               });
+  std::printf("  %ld of the LOG files examined refused with the logger's message\n", refused);
+}
+
+const std::string kNameDat =
+    harness::quoted_lines({"QA3XYZ", "Pat Doe, QA3XYZ", "", "", "FN31", "0", "CT"});
+
+// A LOG file of the June QSO Party with a QSO on 144 MHz for each call.
+std::string june_log(const std::vector<std::string>& calls) {
+  std::vector<std::string> fields{"1993 June QSO Party", "06/12", "2"};
+  for (size_t q = 0; q < calls.size(); ++q)
+    fields.insert(fields.end(), {"144", "FN2018" + std::to_string(10 + q) + " ", upper(calls[q])});
+  return harness::quoted_lines(fields);
+}
+
+TEST(PowerCut, ALogChangeSavedIsTheOldLogOrTheNewWhole) {
+  const std::vector<std::string> old_calls{"q1aa", "q1ab", "q1ac", "q1ad", "q1ae"};
+  std::vector<std::string> new_calls = old_calls;
+  new_calls[2] = "q1zz";
+  const Files before = {{"NAME.DAT", kNameDat}, {"JUNE93.LOG", june_log(old_calls)}};
+  con::Script keys = con::Script{}.enter().enter().line("june93").type("1").type("2");
+  keys.line("c").type("2").line("q1ac").line("144").type("3").line("q1zz").line("5").line("y");
+  const RecordedRun r = record_run(kestrel::kestrel_main, before, keys, qso_total_note());
+  ASSERT_EQ(r.program.file("JUNE93.LOG"), june_log(new_calls)) << r.program.screen_dump();
+  ASSERT_EQ(r.program.file("JUNE93.BAK"), june_log(old_calls));
+  expect_proof("a log change saved", r, 60, [&](const CutState& s) {
+    long refused = 0;
+    const std::string old_log = check_log(s, "JUNE93.LOG", old_calls, old_calls.size(), refused);
+    return old_log.empty() ? old_log
+                           : check_log(s, "JUNE93.LOG", new_calls, new_calls.size(), refused);
+  });
+}
+
+// The program started on a state's files with no keys: it reads them all
+// without a crash.
+std::function<std::string(const CutState&)> reads_back(
+    const std::function<int(con::Console&)>& program) {
+  return [program](const CutState& s) {
+    harness::run_program(program, s.files, con::Script{});
+    return "";
+  };
+}
+
+TEST(PowerCut, HeadingsAddsRecordsAndSavesTheWholeFile) {
+  const Files before = {{"BEAM.DAT", harness::quoted_lines({"Q1AW", "270", "Q2XY", "45"})},
+                        {"NAME.DAT", kNameDat}};
+  con::Script keys = con::Script{}.type(" 2").line("qa2xy").line("45").line("q3z").line("90");
+  keys.enter().type("1").enter().line("2").line("271").line("4");
+  const RecordedRun r = record_run(headings::headings_main, before, keys, {});
+  ASSERT_EQ(r.program.file("BEAM.DAT"),
+            harness::quoted_lines({"Q1AW", "271", "Q2XY", "45", "QA2XY", "45", "Q3Z", "90"}))
+      << r.program.screen_dump();
+  expect_proof("HEADINGS adds and a save", r, 40, reads_back(headings::headings_main));
+}
+
+TEST(PowerCut, RigrollAddsRecordsAndSavesTheWholeFile) {
+  const Files before = {{"NAME.DAT", kNameDat}};
+  con::Script keys = con::Script{}.type(" 2").line("144").line("IC-275H").line("").line("yagi");
+  keys.line("432").line("IC-475H").line("").line("").enter();
+  keys.type("1").line("5").line("6").type("4");
+  const RecordedRun r = record_run(rigroll::rigroll_main, before, keys, {});
+  // The 144 MHz record deleted again, and the file saved whole.
+  ASSERT_EQ(r.program.file("EQUIP.DAT"),
+            harness::quoted_lines({"432 MHz", "TX: IC-475H", "RX: ", "Ant: "}))
+      << r.program.screen_dump();
+  expect_proof("RIGROLL adds and a save", r, 40, reads_back(rigroll::rigroll_main));
+}
+
+TEST(PowerCut, StationDataAndGridBlocksRewrittenThenTheFirstQso) {
+  const Files before = {{"NAME.DAT", harness::quoted_lines({"QA9OLD", "", "", "", "EM10", "", ""})},
+                        {"TILEGEN.INI", harness::quoted_lines({"EM"})},
+                        {"FN.SQR", harness::quoted_lines({"FN20", "FN21"})}};
+  con::Script keys = harness::first_start_keys().line("144");
+  keys.line("g").line("fn").enter().enter().line("q1aw").line("fn20").line("y");
+  const RecordedRun r = record_run(kestrel::kestrel_main, before, keys, qso_total_note());
+  ASSERT_EQ(r.program.file("TILEGEN.INI"), harness::quoted_lines({"FN"}))
+      << r.program.screen_dump();
+  ASSERT_NE(r.program.file("NAME.DAT"), before.at("NAME.DAT"));
+  long refused = 0;
+  expect_proof("station data, grid blocks and the first QSO", r, 40, [&](const CutState& s) {
+    return check_log(s, "JUNE93.LOG", {"q1aw"}, s.mark.empty() ? 0 : std::stoul(s.mark), refused);
+  });
+  std::printf("  %ld of the LOG files examined refused with the logger's message\n", refused);
+}
+
+}  // namespace
