@@ -5,10 +5,13 @@
 // as the operator last saw it, or whole as a later call left it); the LOG
 // file of each state is loaded by the logger's own reader and holds every
 // QSO whose confirmation was on the screen, in order. The test command
-// examines a short sample; KESTREL_POWERCUT_SAMPLE=0 examines every state.
+// examines a short sample; KESTREL_POWERCUT_SAMPLE=0 examines every state,
+// KESTREL_POWERCUT_QSOS sets the QSOs of the logging run (30).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 
 #include "data/log_file.h"
@@ -137,7 +140,8 @@ TEST(PowerCut, LoggingInRealTimeFromANewLogOverMidnight) {
       keys.line(typed.back()).line(typed.size() % 3 == 0 ? "fn31" : "fn20").line("y");
     }
   };
-  log_qsos(20);
+  const char* qsos = std::getenv("KESTREL_POWERCUT_QSOS");
+  log_qsos(qsos ? std::max(std::atoi(qsos), 11) - 10 : 20);
   keys.until_time(23, 58, 30);
   log_qsos(5);
   keys.until_time(0, 1, 0);
