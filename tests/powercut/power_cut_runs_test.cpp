@@ -239,4 +239,37 @@ TEST(PowerCut, StationDataAndGridBlocksRewrittenThenTheFirstQso) {
   std::printf("  %ld of the LOG files examined refused with the logger's message\n", refused);
 }
 
+// A retrieved LOG file whose last line lost its line end, or that ends with
+// an end-of-file mark: the logger mends it as it appends (in the same write,
+// or by a rewrite of the whole file).
+TEST(PowerCut, LoggingOntoALogWithAnOddEnding) {
+  const std::vector<std::string> logged{"q1aa", "q1ab"};
+  std::vector<std::string> typed = logged;
+  con::Script keys = con::Script{}.enter().enter().line("june93").type("1").type("2");
+  for (const char* call : {"q1ac", "q1ad", "q1ae"}) {
+    typed.push_back(call);
+    keys.line(call).line("fn20").line("y");
+  }
+  const std::string whole = june_log(logged);
+  const struct {
+    const char* ending;
+    std::string bytes;
+  } cases[] = {{"cut after its last CR", whole.substr(0, whole.size() - 1)},
+               {"an end-of-file mark", whole + "\x1a"}};
+  for (const auto& k : cases) {
+    const RecordedRun r =
+        record_run(kestrel::kestrel_main, {{"NAME.DAT", kNameDat}, {"JUNE93.LOG", k.bytes}}, keys,
+                   qso_total_note());
+    ASSERT_EQ(con::parse_items(r.program.file("JUNE93.LOG")).size(), 3 + 3 * typed.size())
+        << k.ending << "\n"
+        << r.program.screen_dump();
+    long refused = 0;
+    expect_proof(std::string("logging onto a LOG file with ") + k.ending, r, 40,
+                 [&](const CutState& s) {
+                   return check_log(s, "JUNE93.LOG", typed,
+                                    s.mark.empty() ? logged.size() : std::stoul(s.mark), refused);
+                 });
+  }
+}
+
 }  // namespace
