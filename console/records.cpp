@@ -75,29 +75,42 @@ std::string_view line_end_before_record(std::string_view held) {
   return held.back() == '\r' ? "\n" : "\r\n";
 }
 
-}  // namespace
-
-std::vector<std::string> parse_items(std::string_view bytes) {
+// Reads the items of `bytes` into `items` (when given) and returns where
+// reading ended: at an end-of-file mark, at the zero bytes a power cut left,
+// or at the end of the bytes.
+size_t scan_items(std::string_view bytes, std::vector<std::string>* items) {
   // Character 26 marks the end of a file written with an editor of the
   // programs' own systems; nothing after it is data.
-  bytes = bytes.substr(0, bytes.find(kEndOfFile));
-  std::vector<std::string> items;
+  const size_t n = std::min(bytes.find(kEndOfFile), bytes.size());
+  // A file grown by a power cut before its new bytes reached the disk ends
+  // in zero bytes: the size went to disk, the record did not. No program of
+  // the suite writes a zero byte, so the zeros that end the file, standing
+  // where the next item would start (or after a closing quote, in the rest
+  // of its line), are the end of what was ever written. A zero inside an
+  // item's text, or with anything after it, is read as before.
+  const size_t zeros = bytes.substr(0, n).find_last_not_of('\0') + 1;  // npos + 1 is 0
   size_t i = 0;
-  const size_t n = bytes.size();
   for (;;) {
     while (i < n && (is_blank(bytes[i]) || is_line_end(bytes[i]))) ++i;
-    if (i >= n) break;
+    if (i >= zeros) return i;
     std::string item;
     if (bytes[i] == '"') {
       ++i;
       while (i < n && bytes[i] != '"' && !is_line_end(bytes[i])) item += bytes[i++];
-      while (i < n && bytes[i] != ',' && !is_line_end(bytes[i])) ++i;
+      while (i < zeros && bytes[i] != ',' && !is_line_end(bytes[i])) ++i;
     } else {
       while (i < n && bytes[i] != ',' && !is_line_end(bytes[i])) item += bytes[i++];
     }
     if (i < n && bytes[i] == ',') ++i;
-    items.push_back(std::move(item));
+    if (items) items->push_back(std::move(item));
   }
+}
+
+}  // namespace
+
+std::vector<std::string> parse_items(std::string_view bytes) {
+  std::vector<std::string> items;
+  scan_items(bytes, &items);
   return items;
 }
 
@@ -155,17 +168,21 @@ bool append_synced(const std::string& path, std::string_view bytes) {
   struct stat before {};
   std::string held;
   const bool sized = ::fstat(fd, &before) == 0 && read_rest(fd, held);
-  const size_t mark = held.find(kEndOfFile);
-  if (sized && mark != std::string::npos) {
+  const size_t read_to = scan_items(held, nullptr);
+  if (sized && read_to < held.size()) {
     // Bytes after an end-of-file mark are never read: the record goes in
     // front of the mark, and the mark with all that follows it stays behind
-    // the record, unread as before, for the operator to look at. That moves
-    // bytes, so the file is rewritten whole.
+    // the record, unread as before, for the operator to look at. The zero
+    // bytes a power cut left at the end were never written by anyone: the
+    // record takes their place, so that the file reads on to the record and
+    // an editor shows no trace of the cut. Either moves bytes, so the file
+    // is rewritten whole.
     calls::close(fd);
-    std::string whole = held.substr(0, mark);
+    std::string whole = held.substr(0, read_to);
     whole += line_end_before_record(whole);
     whole += bytes;
-    whole.append(held, mark);
+    if (const size_t mark = held.find(kEndOfFile); mark != std::string::npos)
+      whole.append(held, mark);
     return rewrite_file(path, whole);
   }
   // A last line without its line end would take the record's first field

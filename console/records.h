@@ -15,7 +15,9 @@ namespace con {
 // a hand-edited line that lacks it, to the line end) and the rest of its line
 // up to a comma or the line end is passed over; an unquoted item runs to the
 // next comma or line end. Blank lines hold no item. Reading ends at
-// character 26, the end-of-file mark some editors leave.
+// character 26, the end-of-file mark some editors leave, and at zero bytes
+// that run to the end of the file where the next item would start: a file
+// a power cut left grown, its new bytes never written.
 std::vector<std::string> parse_items(std::string_view bytes);
 
 // Bytes of fields written one a line: "text" CR LF. A double quote in a
@@ -36,7 +38,8 @@ bool touch_file(const std::string& path);
 // Appends bytes and syncs them to disk before returning; when the write
 // fails part-way the file is cut back to what it held before. A file whose
 // last line lacks its line end gets one in front of the bytes; a file with
-// an end-of-file mark is rewritten with the bytes in front of the mark.
+// an end-of-file mark is rewritten with the bytes in front of the mark, and
+// one ending in a power cut's zero bytes with the bytes in their place.
 // Either way the file then reads as the items it held and the new ones.
 bool append_synced(const std::string& path, std::string_view bytes);
 bool append_fields(const std::string& path, const std::vector<std::string>& fields);
