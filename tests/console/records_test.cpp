@@ -15,8 +15,9 @@ namespace {
 using Items = std::vector<std::string>;
 
 TEST(RecordItems, ReadsWrittenAndHandEditedLines) {
+  using namespace std::string_literals;
   struct Case {
-    const char* bytes;
+    std::string bytes;
     Items items;
   } cases[] = {
       {"\"144\"\r\n\"FN201832  1 - 144\"\r\n\"Q1AW\"\r\n", {"144", "FN201832  1 - 144", "Q1AW"}},
@@ -32,6 +33,17 @@ TEST(RecordItems, ReadsWrittenAndHandEditedLines) {
       {"\"", {""}},
       {"\"Q1AW\"\r\n\"270\"\r\n\x1a", {"Q1AW", "270"}},  // an editor's end-of-file mark
       {"\"Q1AW\"\r\n\x1a\"junk\"\r\n", {"Q1AW"}},
+      // The zero bytes of a file a power cut left grown end it where an
+      // item would start; anywhere else a zero is text, as before.
+      {"\"Q1AW\"\r\n\"270\"\r\n\0\0\0\0"s, {"Q1AW", "270"}},
+      {"\"Q1AW\"\r\n\"270\"\r\0\0"s, {"Q1AW", "270"}},
+      {"\"Q1AW\"\0\0"s, {"Q1AW"}},
+      {"Q1AW,\0\0"s, {"Q1AW"}},
+      {"\0\0\0"s, {}},
+      {"\"Q1AW\"\r\n\0\0\x1a\"junk\"\r\n"s, {"Q1AW"}},
+      {"\"Q1\0AW\"\r\n"s, {"Q1\0AW"s}},
+      {"\"Q1AW\0\0"s, {"Q1AW\0\0"s}},
+      {"\"Q1AW\"\r\n\0\0\"270\"\r\n"s, {"Q1AW", "\0\0\"270\""s}},
   };
   for (const Case& k : cases) EXPECT_EQ(con::parse_items(k.bytes), k.items) << k.bytes;
 }
@@ -138,6 +150,27 @@ TEST(RecordFile, ARewriteKeepsTheFilesPermissions) {
     ASSERT_TRUE(con::rewrite_fields(path, {"Q2XY"}));
     EXPECT_EQ(mode_of(), static_cast<int>(mode));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A LOG file as a power cut left it while its second QSO was being logged:
+// the file grown by the record's length, the record's bytes never written.
+// It reads as the header and the first QSO; the next QSO logged takes the
+// place of the zeros, and the file shows no trace of the cut.
+TEST(RecordFile, ALogGrownByAPowerCutReadsAsItsRecordsAndTheNextQsoTakesTheZerosPlace) {
+  const std::string written = con::encode_fields(
+      {"1993 June QSO Party", "06/12", "2", "144", "FN201802  1 - 144", "Q1AAB"});
+  const std::string next = con::encode_fields({"144", "FN311803  2 - 144", "Q1AAC"});
+  harness::TempDir dir;
+  dir.write("JUNE93.LOG", written + std::string(next.size(), '\0'));
+  const std::string path = dir.path() + "/JUNE93.LOG";
+  EXPECT_EQ(con::read_items(path)->size(), 6u);
+  ASSERT_TRUE(con::append_synced(path, next));
+  EXPECT_EQ(dir.read("JUNE93.LOG"), written + next);
+  EXPECT_FALSE(dir.exists("JUNE93.LOG.tmp"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A record added to a file whose last line was left by an editor, a cut or
-// a crash in any state: each program's append leaves a file that reads as
-// the records it held plus the new one, and loses no byte it held.
+// a crash in any state, or that a power cut left grown with zero bytes:
+// each program's append leaves a file that reads as the records it held
+// plus the new one, and loses no byte that was written to it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,7 +28,7 @@ struct Program {
 // stands there once the record is added; what is left behind the record.
 struct Ending {
   const char* name;
-  const char* last_line;
+  std::string last_line;
   const char* mended;
   const char* behind;
 };
@@ -64,6 +65,8 @@ TEST(AppendAfterAnyEnding, EachProgramsFileReadsAsItsRecordsPlusTheNewOne) {
       {"end-of-file mark", "\"\r\n\x1a", "\"\r\n", "\x1a"},
       {"mark right after the quote, text behind it", "\"\x1a\"Q0OLD\"\r\n", "\"\r\n",
        "\x1a\"Q0OLD\"\r\n"},
+      // A power cut while a record was added: the file grown, never written.
+      {"zero bytes a power cut left", "\"\r\n" + std::string(24, '\0'), "\"\r\n", ""},
   };
   for (const Program& program : programs) {
     const std::string whole = harness::quoted_lines(program.held);
