@@ -3,8 +3,8 @@
 // RIGROLL adding and saving, the station data and grid blocks rewritten.
 // Every disk state a cut could leave keeps to the checker's rule (each file
 // as the operator last saw it, or whole as a later call left it); the LOG
-// file of each state is loaded by the logger's own reader and holds every
-// QSO whose confirmation was on the screen, in order. The test command
+// file of each state is loaded by the logger's own reader, never refused,
+// and holds every QSO whose confirmation was on the screen, in order. The test command
 // examines a short sample; KESTREL_POWERCUT_SAMPLE=0 examines every state,
 // KESTREL_POWERCUT_QSOS sets the QSOs of the logging run (30).
 #include <gtest/gtest.h>
@@ -74,29 +74,28 @@ void expect_proof(const std::string& name, const RecordedRun& r, long short_samp
 }
 
 struct LoadedLog {
+  bool without_qsos = false;  // the start's notice of a log of 0 QSOs
   bool refused = false;
   std::string screen;
   std::vector<std::string> calls;  // of the QSO records, in file order
 };
 
-// The LOG file as the logger reads it at a start: loaded, or refused with
-// its message (then the calls are those of the file's whole records).
+// The LOG file as the logger reads it at a start: a log without a QSO yet
+// (the start tells the operator so, as for a header alone), or loaded, or
+// refused with its message.
 LoadedLog load_with_logger(const std::string& name, const std::string& bytes) {
   LoadedLog out;
-  int last = 0;
   harness::LoggerRun r =
       harness::run_logger({{name, bytes}}, con::Script{}.type(" "), [&](kestrel::Run& run) {
         run.settings.log_file_name = name;
-        last = kestrel::load_log(run);
+        out.without_qsos = !kestrel::log_holds_a_qso(name);
+        if (out.without_qsos) return;
+        const int last = kestrel::load_log(run);
         for (int q = kestrel::kFirstQsoRecord; q <= last; ++q)
           out.calls.push_back(run.log.records[q].call);
       });
   out.refused = r.program.status != 0;
   out.screen = r.program.screen_dump();
-  if (out.refused) {
-    const std::vector<std::string> items = con::parse_items(bytes);
-    for (size_t at = 5; at < items.size(); at += 3) out.calls.push_back(items[at]);
-  }
   return out;
 }
 
@@ -105,17 +104,21 @@ std::string upper(std::string text) {
   return text;
 }
 
-// The logger's reader on the LOG file of a state: loaded or refused with
-// its message, and holding `shown` QSOs at least, each the one typed.
+// The logger's reader on the LOG file of a state: it holds `shown` QSOs at
+// least, each the one typed, and loads; a power cut leaves no LOG file the
+// logger must refuse. A file without a QSO yet is the start's to report,
+// and only before the first QSO was confirmed.
 std::string check_log(const CutState& s, const std::string& name,
-                      const std::vector<std::string>& typed, size_t shown, long& refusals) {
+                      const std::vector<std::string>& typed, size_t shown, long& without_qsos) {
   auto file = s.files.find(name);
   if (file == s.files.end() || file->second.empty())
     return shown == 0 ? "" : "the LOG file is gone";
   const LoadedLog log = load_with_logger(name, file->second);
-  if (log.refused && log.screen.find("The file has not been changed") == std::string::npos)
-    return "refused without its message:\n" + log.screen;
-  refusals += log.refused;
+  if (log.without_qsos) {
+    ++without_qsos;
+    return shown == 0 ? "" : "the LOG file holds no QSO";
+  }
+  if (log.refused) return "refused:\n" + log.screen;
   if (log.calls.size() < shown) return std::to_string(log.calls.size()) + " QSOs in the LOG file";
   if (log.calls.size() > typed.size()) return "QSOs never logged";
   for (size_t q = 0; q < log.calls.size(); ++q) {
@@ -149,13 +152,13 @@ TEST(PowerCut, LoggingInRealTimeFromANewLogOverMidnight) {
   const RecordedRun r = record_run(kestrel::kestrel_main, {}, keys, qso_total_note());
   ASSERT_EQ(con::parse_items(r.program.file("JUNE93.LOG")).size(), 3 + 3 * typed.size())
       << r.program.screen_dump();
-  long refused = 0;
+  long without_qsos = 0;
   expect_proof("real-time logging of " + std::to_string(typed.size()) + " QSOs", r, 150,
                [&](const CutState& s) {
                  return check_log(s, "JUNE93.LOG", typed, s.mark.empty() ? 0 : std::stoul(s.mark),
-                                  refused);
+                                  without_qsos);
                });
-  std::printf("  %ld of the LOG files examined refused with the logger's message\n", refused);
+  std::printf("  %ld of the LOG files examined held no QSO yet, none refused\n", without_qsos);
 }
 
 const std::string kNameDat =
@@ -180,20 +183,25 @@ TEST(PowerCut, ALogChangeSavedIsTheOldLogOrTheNewWhole) {
   ASSERT_EQ(r.program.file("JUNE93.LOG"), june_log(new_calls)) << r.program.screen_dump();
   ASSERT_EQ(r.program.file("JUNE93.BAK"), june_log(old_calls));
   expect_proof("a log change saved", r, 60, [&](const CutState& s) {
-    long refused = 0;
-    const std::string old_log = check_log(s, "JUNE93.LOG", old_calls, old_calls.size(), refused);
+    long without_qsos = 0;
+    const std::string old_log =
+        check_log(s, "JUNE93.LOG", old_calls, old_calls.size(), without_qsos);
     return old_log.empty() ? old_log
-                           : check_log(s, "JUNE93.LOG", new_calls, new_calls.size(), refused);
+                           : check_log(s, "JUNE93.LOG", new_calls, new_calls.size(), without_qsos);
   });
 }
 
 // The program started on a state's files with no keys: it reads them all
-// without a crash.
+// without a crash, and its own file holds whole records only, so that it
+// starts without a notice of a damaged last record.
 std::function<std::string(const CutState&)> reads_back(
-    const std::function<int(con::Console&)>& program) {
-  return [program](const CutState& s) {
+    const std::function<int(con::Console&)>& program, const std::string& file,
+    size_t fields_a_record) {
+  return [=](const CutState& s) {
     harness::run_program(program, s.files, con::Script{});
-    return "";
+    auto found = s.files.find(file);
+    const size_t items = found == s.files.end() ? 0 : con::parse_items(found->second).size();
+    return items % fields_a_record == 0 ? "" : file + " ends inside a record";
   };
 }
 
@@ -206,7 +214,8 @@ TEST(PowerCut, HeadingsAddsRecordsAndSavesTheWholeFile) {
   ASSERT_EQ(r.program.file("BEAM.DAT"),
             harness::quoted_lines({"Q1AW", "271", "Q2XY", "45", "QA2XY", "45", "Q3Z", "90"}))
       << r.program.screen_dump();
-  expect_proof("HEADINGS adds and a save", r, 40, reads_back(headings::headings_main));
+  expect_proof("HEADINGS adds and a save", r, 40,
+               reads_back(headings::headings_main, "BEAM.DAT", 2));
 }
 
 TEST(PowerCut, RigrollAddsRecordsAndSavesTheWholeFile) {
@@ -219,7 +228,7 @@ TEST(PowerCut, RigrollAddsRecordsAndSavesTheWholeFile) {
   ASSERT_EQ(r.program.file("EQUIP.DAT"),
             harness::quoted_lines({"432 MHz", "TX: IC-475H", "RX: ", "Ant: "}))
       << r.program.screen_dump();
-  expect_proof("RIGROLL adds and a save", r, 40, reads_back(rigroll::rigroll_main));
+  expect_proof("RIGROLL adds and a save", r, 40, reads_back(rigroll::rigroll_main, "EQUIP.DAT", 4));
 }
 
 TEST(PowerCut, StationDataAndGridBlocksRewrittenThenTheFirstQso) {
@@ -232,11 +241,12 @@ TEST(PowerCut, StationDataAndGridBlocksRewrittenThenTheFirstQso) {
   ASSERT_EQ(r.program.file("TILEGEN.INI"), harness::quoted_lines({"FN"}))
       << r.program.screen_dump();
   ASSERT_NE(r.program.file("NAME.DAT"), before.at("NAME.DAT"));
-  long refused = 0;
+  long without_qsos = 0;
   expect_proof("station data, grid blocks and the first QSO", r, 40, [&](const CutState& s) {
-    return check_log(s, "JUNE93.LOG", {"q1aw"}, s.mark.empty() ? 0 : std::stoul(s.mark), refused);
+    return check_log(s, "JUNE93.LOG", {"q1aw"}, s.mark.empty() ? 0 : std::stoul(s.mark),
+                     without_qsos);
   });
-  std::printf("  %ld of the LOG files examined refused with the logger's message\n", refused);
+  std::printf("  %ld of the LOG files examined held no QSO yet, none refused\n", without_qsos);
 }
 
 // A retrieved LOG file whose last line lost its line end, or that ends with
@@ -263,12 +273,12 @@ TEST(PowerCut, LoggingOntoALogWithAnOddEnding) {
     ASSERT_EQ(con::parse_items(r.program.file("JUNE93.LOG")).size(), 3 + 3 * typed.size())
         << k.ending << "\n"
         << r.program.screen_dump();
-    long refused = 0;
-    expect_proof(std::string("logging onto a LOG file with ") + k.ending, r, 40,
-                 [&](const CutState& s) {
-                   return check_log(s, "JUNE93.LOG", typed,
-                                    s.mark.empty() ? logged.size() : std::stoul(s.mark), refused);
-                 });
+    long without_qsos = 0;
+    expect_proof(
+        std::string("logging onto a LOG file with ") + k.ending, r, 40, [&](const CutState& s) {
+          return check_log(s, "JUNE93.LOG", typed,
+                           s.mark.empty() ? logged.size() : std::stoul(s.mark), without_qsos);
+        });
   }
 }
 
