@@ -44,4 +44,10 @@ bool move_to_next_utc_day(int& utc_day) {
   return true;
 }
 
+bool is_grid(std::string_view text) {
+  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
+  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  return text.size() == 4 && letter(text[0]) && letter(text[1]) && digit(text[2]) && digit(text[3]);
+}
+
 }  // namespace kestrel

@@ -78,4 +78,7 @@ bool starts_next_day(std::string_view previous_time, std::string_view time);
 // the answer is false.
 bool move_to_next_utc_day(int& utc_day);
 
+// A grid as the logger takes it: two letters and two digits.
+bool is_grid(std::string_view text);
+
 }  // namespace kestrel

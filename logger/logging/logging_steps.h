@@ -65,7 +65,5 @@ struct WorkedBefore {
 WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band);
 // True when no QSO on this band has this grid.
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid);
-// Two letters and two digits.
-bool is_grid(const std::string& text);
 
 }  // namespace kestrel

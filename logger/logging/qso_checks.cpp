@@ -23,10 +23,4 @@ bool is_new_grid(const LogTables& log, const std::string& band, const std::strin
   return true;
 }
 
-bool is_grid(const std::string& text) {
-  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
-  return text.size() == 4 && letter(text[0]) && letter(text[1]) && digit(text[2]) && digit(text[3]);
-}
-
 }  // namespace kestrel
