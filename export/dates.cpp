@@ -22,10 +22,11 @@ int hhmm_of(const QsoRecord& qso) {
 }
 
 // A QSO whose time is earlier than the one before it starts the next day,
-// as on the log sheets printed in order of entry.
-std::vector<int> days_in_entry_order(const LogTables& log) {
+// as on the log sheets printed in order of entry; the first QSO is on
+// `first_day`.
+std::vector<int> days_in_entry_order(const LogTables& log, int first_day) {
   std::vector<int> days;
-  int day = 0;
+  int day = first_day;
   for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
     if (r != kestrel::kFirstQsoRecord &&
         kestrel::starts_next_day(kestrel::time_of(log.records[r - 1]),
@@ -154,7 +155,13 @@ std::optional<std::vector<int>> qso_days(const ContestLog& contest, const Option
     if (!start_days) return std::nullopt;
     days = days_by_band(log, period, *start_days);
   } else {
-    days = days_in_entry_order(log);
+    // A rover's later grid log may begin after midnight: its first QSO goes
+    // on the earliest day that holds its time inside the contest.
+    ContestMoment first{0, log.next_record > kestrel::kFirstQsoRecord
+                               ? hhmm_of(log.records[kestrel::kFirstQsoRecord])
+                               : 0};
+    while (options.rover && first.day < period.last.day && !period.holds(first)) ++first.day;
+    days = days_in_entry_order(log, first.day);
   }
   for (size_t i = 0; i < days.size(); ++i) {
     const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];

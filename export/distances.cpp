@@ -12,6 +12,10 @@ std::string submitted_grid(const std::string& station_grid) {
   return six.size() == 6 && kestrel::is_locator(six) ? six : station_grid.substr(0, 4);
 }
 
+std::string sent_grid(const std::string& station_grid, const SubmittedQso& q) {
+  return q.my_grid.empty() ? station_grid : q.my_grid;
+}
+
 std::optional<int> distance_km(const std::string& station_grid, const std::string& grid) {
   std::optional<kestrel::GridPath> path = kestrel::grid_path(station_grid, grid);
   if (!path) return std::nullopt;
@@ -26,7 +30,7 @@ std::string band_summary(const ContestLog& contest, const std::vector<SubmittedQ
   std::vector<const SubmittedQso*> best(kestrel::kBandCount + 1, nullptr);
   std::vector<int> best_km(kestrel::kBandCount + 1, -1);
   for (const SubmittedQso& q : qsos) {
-    const std::optional<int> km = distance_km(my_grid, q.grid);
+    const std::optional<int> km = distance_km(sent_grid(my_grid, q), q.grid);
     if (km && *km > best_km[q.band]) {
       best[q.band] = &q;
       best_km[q.band] = *km;

@@ -22,19 +22,35 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
     return 1;
   }
   std::string error;
-  std::optional<ContestLog> log = read_contest_log(options.base_name, error);
-  if (!log) {
-    err += "kestrel-export: " + error + "\n";
-    return 1;
-  }
-  std::optional<kestrel::StationData> station = station_of(options, error);
+  std::optional<ContestLog> log;
   std::optional<std::vector<SubmittedQso>> qsos;
-  if (station) qsos = submitted_qsos(*log, options, error);
-  if (!qsos) {
-    err += "kestrel-export: " + error + "\n";
-    return 1;
+  std::string warning;
+  if (options.rover) {
+    std::optional<kestrel::StationData> station = station_of(options, error);
+    std::optional<RoverSubmission> rover;
+    if (station) rover = rover_submission(options, *station, error);
+    if (!rover) {
+      err += "kestrel-export: " + error + "\n";
+      return 1;
+    }
+    log = std::move(rover->log);
+    qsos = std::move(rover->qsos);
+    warning = rover->warning;
+  } else {
+    log = read_contest_log(options.base_name, error);
+    if (!log) {
+      err += "kestrel-export: " + error + "\n";
+      return 1;
+    }
+    std::optional<kestrel::StationData> station = station_of(options, error);
+    if (station) qsos = submitted_qsos(*log, options, error);
+    if (!qsos) {
+      err += "kestrel-export: " + error + "\n";
+      return 1;
+    }
+    log->station = *station;
   }
-  log->station = *station;
+  if (!warning.empty()) err += "kestrel-export: " + warning + "\n";
   const std::string text =
       options.adif ? adif_text(*log, options, *qsos) : cabrillo_text(*log, options, *qsos);
   if (!con::rewrite_file(output, text)) {

@@ -78,14 +78,17 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   line("CATEGORY-TRANSMITTER", options.category_transmitter);
   line("CLAIMED-SCORE", std::to_string(log.claimed_score));
   if (!s.club.empty()) line("CLUB", s.club);
-  const std::string name = name_without_own_call(s.name, s.call);
+  // A rover's NAME.DAT names the call without its /R.
+  const bool rover = s.call.size() > 2 && s.call.compare(s.call.size() - 2, 2, "/R") == 0;
+  const std::string name =
+      name_without_own_call(s.name, rover ? s.call.substr(0, s.call.size() - 2) : s.call);
   if (!name.empty()) line("NAME", name);
   for (const std::string* a : {&s.address, &s.city}) {
     if (!a->empty()) line("ADDRESS", *a);
   }
   line("CREATED-BY", kCreatedBy);
-  const std::string my_grid = s.grid.substr(0, 4);
   for (const SubmittedQso& q : qsos) {
+    const std::string my_grid = sent_grid(s.grid.substr(0, 4), q);
     char buf[128];
     std::snprintf(buf, sizeof buf, "QSO: %5s %-2s %s %s %-13s %-6s %-13s %s\r\n",
                   q.band_token.c_str(), options.mode.c_str(), q.date.c_str(), q.time.c_str(),
@@ -105,11 +108,12 @@ std::string adif_text(const ContestLog& log, const Options& options,
   const std::string my_grid = submitted_grid(s.grid);
   for (const SubmittedQso& q : qsos) {
     std::string date = q.date.substr(0, 4) + q.date.substr(5, 2) + q.date.substr(8, 2);
-    const std::optional<int> km = distance_km(my_grid, q.grid);
+    const std::string sent = sent_grid(my_grid, q);
+    const std::optional<int> km = distance_km(sent, q.grid);
     out += adif_field("CALL", q.call) + adif_field("QSO_DATE", date) +
            adif_field("TIME_ON", q.time) + adif_field("BAND", q.adif_band) +
            adif_field("MODE", adif_mode(options.mode)) + adif_field("GRIDSQUARE", q.grid) +
-           adif_field("MY_GRIDSQUARE", my_grid) +
+           adif_field("MY_GRIDSQUARE", sent) +
            (km ? adif_field("DISTANCE", std::to_string(*km)) : "") +
            adif_field("STATION_CALLSIGN", s.call) +
            (contest.empty() ? "" : adif_field("CONTEST_ID", contest)) + "<EOR>\r\n";

@@ -102,6 +102,7 @@ std::string contest_periods_text() {
 
 std::string usage_text() {
   return "usage: kestrel-export [options] BASENAME\n"
+         "       kestrel-export --rover [options] BASENAME [BASENAME...]\n"
          "Writes BASENAME.CBR, a Cabrillo 3.0 log, from BASENAME.LOG and NAME.DAT in the\n"
          "current directory (with --adif, BASENAME.ADI, an ADIF 3.1 file, instead).\n"
          "\n"
@@ -126,6 +127,15 @@ std::string usage_text() {
          "  --band-start BAND=DAY  with --day-change-by-band: the UTC day of the month of\n"
          "                         the band's first QSO, e.g. 1296=14 (by default the\n"
          "                         earliest day on which its time is inside the contest)\n"
+         "  --rover                one submission of a rover's grid logs: BASENAME's stem\n"
+         "                         (R1 of R1FN31; the first four characters of a name\n"
+         "                         that does not end in a grid) followed by a grid, or\n"
+         "                         the logs named; CALLSIGN with /R, CATEGORY-STATION\n"
+         "                         ROVER, each QSO with the grid of its log (the grid\n"
+         "                         the name ends in, else NAME.DAT's)\n"
+         "  --rover-category LIMITED|UNLIMITED\n"
+         "                         CATEGORY-STATION ROVER-LIMITED or ROVER-UNLIMITED; a\n"
+         "                         limited rover's QSOs above 432 MHz are left out\n"
          "  --help                 this text\n"
          "\n"
          "Dates: the contest year and start date come from the log's header; a QSO whose\n"
@@ -151,6 +161,16 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.force = true;
     } else if (arg == "--day-change-by-band") {
       o.day_change_by_band = true;
+    } else if (arg == "--rover") {
+      o.rover = true;
+    } else if (arg == "--rover-category") {
+      const std::string value = i + 1 < args.size() ? con::upper_case(args[i + 1]) : "";
+      if (value != "LIMITED" && value != "UNLIMITED") {
+        parsed.error = "--rover-category needs LIMITED or UNLIMITED (see --help)";
+        return parsed;
+      }
+      o.rover_category = value;
+      ++i;
     } else if (arg == "--band-start") {
       if (i + 1 >= args.size() || !band_start_text(con::upper_case(args[i + 1]))) {
         parsed.error = "--band-start needs BAND=DAY, e.g. 1296=14 (see --help)";
@@ -178,6 +198,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.*(choice->field) = value;
     } else if (o.base_name.empty()) {
       o.base_name = con::upper_case(arg);
+    } else if (o.rover) {
+      o.more_base_names.push_back(con::upper_case(arg));
     } else {
       parsed.error = "only one BASENAME, without extension (see --help)";
       return parsed;
@@ -192,8 +214,16 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   if (!o.band_starts.empty() && !o.day_change_by_band) {
     parsed.error = "--band-start goes with --day-change-by-band (see --help)";
   }
+  if (!o.rover_category.empty() && !o.rover) {
+    parsed.error = "--rover-category goes with --rover (see --help)";
+  }
+  if (o.rover) {
+    o.category_station = o.rover_category.empty() ? "ROVER" : "ROVER-" + o.rover_category;
+  }
   if (!o.help && o.base_name.empty()) parsed.error = "no BASENAME given (see --help)";
-  if (!o.help && !o.base_name.empty() && !plain_base_name(o.base_name)) {
+  const bool all_plain = std::all_of(o.more_base_names.begin(), o.more_base_names.end(),
+                                     [](const std::string& name) { return plain_base_name(name); });
+  if (!o.help && !o.base_name.empty() && (!plain_base_name(o.base_name) || !all_plain)) {
     parsed.error = "BASENAME must be 1 to 8 letters, digits, - or _, without extension";
   }
   return parsed;

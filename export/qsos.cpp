@@ -82,7 +82,7 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contes
     const int band = kestrel::band_index_of(log, q.band);
     const double mhz = log.band_mhz[band];
     qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(log, (*days)[i]),
-                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band});
+                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band, ""});
   }
   return qsos;
 }

@@ -30,6 +30,11 @@ struct Options {
   std::string category_station = "FIXED";
   std::string category_transmitter = "ONE";
   bool help = false;
+  // --rover: the grid logs of one rover as one submission, found by the
+  // base name or named one by one after it.
+  bool rover = false;
+  std::string rover_category;                // empty, LIMITED or UNLIMITED
+  std::vector<std::string> more_base_names;  // the grid logs named after the first
 };
 
 // The options of a command line (without the program name), or a one-line
@@ -66,7 +71,8 @@ struct SubmittedQso {
   std::string time;        // hhmm
   std::string call;        // rovers as CALL/R
   std::string grid;
-  int band = 0;  // the band's index in the log
+  int band = 0;         // the band's index in the log
+  std::string my_grid;  // a rover's grid at the QSO; empty: the station's
 };
 
 // yyyy-mm-dd of contest day `day` (0 the start date in the header).
@@ -92,6 +98,9 @@ std::string contest_name_of(const std::string& contest_code);
 // The station grid as the ADIF file gives it: all six characters of a
 // 6-character locator, else the first four as on the Cabrillo QSO lines.
 std::string submitted_grid(const std::string& station_grid);
+// The grid a QSO was sent from: a rover's grid at the time, else the
+// station's as given.
+std::string sent_grid(const std::string& station_grid, const SubmittedQso& q);
 // Whole km from the station grid to a QSO's grid by the contest's reckoning;
 // empty when either is not a locator.
 std::optional<int> distance_km(const std::string& station_grid, const std::string& grid);
@@ -103,6 +112,19 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
                           const std::vector<SubmittedQso>& qsos);
 std::string adif_text(const ContestLog& log, const Options& options,
                       const std::vector<SubmittedQso>& qsos);
+
+// A rover's grid logs as one submission: the first log's header with the
+// band totals of all the QSOs submitted, the station as CALL/R from the grid
+// of the earliest QSO, the rover score, and the QSOs of all logs in time
+// order with the grid each was sent from.
+struct RoverSubmission {
+  ContestLog log;
+  std::vector<SubmittedQso> qsos;
+  std::string warning;  // QSOs a limited rover leaves out
+};
+std::optional<RoverSubmission> rover_submission(const Options& options,
+                                                const kestrel::StationData& station,
+                                                std::string& error);
 
 // The whole program: returns the exit status; messages go to `out`/`err`.
 int export_main(const std::vector<std::string>& args, std::string& out, std::string& err);

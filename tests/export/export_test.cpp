@@ -473,3 +473,95 @@ TEST(Export, NameLineWithoutTheStationsOwnCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three grid logs of rover Q1ZZ: FN31, then FN32 over midnight, then FN41
+// from 0200 on the second day with a 903 QSO.
+harness::Files rover_logs() {
+  harness::Files files{{"NAME.DAT", fixture("NAME.DAT")}};
+  for (const char* name : {"R1FN31.LOG", "R1FN32.LOG", "R1FN41.LOG"}) files[name] = fixture(name);
+  return files;
+}
+
+TEST(Export, RoverGridLogsAsOneSubmission) {
+  ExportRun cbr = run_export(rover_logs(), {"--rover", "r1fn31"});
+  ASSERT_EQ(cbr.status, 0) << cbr.err;
+  EXPECT_EQ(cbr.dir->read("R1FN31.CBR"), fixture("ROVER.CBR"));
+  // Points 3 + 4 + 4, times 5 band-and-grid pairs plus 3 grids operated from.
+  // The band lines count the QSOs of all grid logs, each QSO's distance
+  // from the grid it was sent from.
+  EXPECT_EQ(cbr.out,
+            "R1FN31.CBR: 7 QSOs, claimed score 88\n"
+            "  MHz  QSOs  Grids  Best DX\n"
+            "  144     4      2  W1AW          FN42   199 km\n"
+            "  432     2      2  W1AW          FN42   199 km\n"
+            "  903     1      1  N1XYZ/R       FN42   111 km\n");
+  ExportRun adi = run_export(rover_logs(), {"--rover", "--adif", "R1FN32"});
+  ASSERT_EQ(adi.status, 0) << adi.err;
+  EXPECT_EQ(adi.dir->read("R1FN32.ADI"), fixture("ROVER.ADI"));
+  // Named one by one, in any order: the same QSO lines.
+  ExportRun named = run_export(rover_logs(), {"--rover", "R1FN41", "R1FN31", "R1FN32"});
+  ASSERT_EQ(named.status, 0) << named.err;
+  const std::string lines = fixture("ROVER.CBR").substr(fixture("ROVER.CBR").find("QSO: "));
+  EXPECT_EQ(named.dir->read("R1FN41.CBR").substr(named.dir->read("R1FN41.CBR").find("QSO: ")),
+            lines);
+}
+
+TEST(Export, LimitedRoverLeavesOutItsQsosAbove432) {
+  ExportRun r = run_export(rover_logs(), {"--rover", "--rover-category", "limited", "R1FN31"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string cbr = r.dir->read("R1FN31.CBR");
+  EXPECT_NE(cbr.find("CATEGORY-STATION: ROVER-LIMITED\r\n"), std::string::npos);
+  EXPECT_NE(cbr.find("CLAIMED-SCORE: 56\r\n"), std::string::npos) << "8 points times (4 + 3)";
+  EXPECT_EQ(cbr.find("QSO:   902"), std::string::npos);
+  EXPECT_EQ(r.err, "kestrel-export: 1 QSO above 432 MHz left out of a limited rover's log\n");
+  ExportRun unlimited =
+      run_export(rover_logs(), {"--rover", "--rover-category", "UNLIMITED", "R1FN31"});
+  EXPECT_NE(unlimited.dir->read("R1FN31.CBR").find("CATEGORY-STATION: ROVER-UNLIMITED\r\n"),
+            std::string::npos);
+}
+
+TEST(Export, RoverErrorsGiveOneLineAndNoOutputFile) {
+  harness::Files mixed = rover_logs();
+  mixed["R1FN32.LOG"] = log_of("4", "09/11", {});
+  harness::Files other_year = rover_logs();
+  std::string year = fixture("R1FN41.LOG");
+  year.replace(year.find("1993"), 4, "1994");
+  other_year["R1FN41.LOG"] = year;
+  struct Case {
+    harness::Files files;
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {mixed,
+       {"--rover", "R1FN31"},
+       "kestrel-export: R1FN32.LOG: contest \"1993 Contest\" (code 4), not the \"1993 June QSO "
+       "Party\" (code 2) of R1FN31.LOG\n"},
+      {other_year,
+       {"--rover", "R1FN31"},
+       "kestrel-export: R1FN41.LOG: contest \"1994 June QSO Party\" (code 2), not the \"1993 "
+       "June QSO Party\" (code 2) of R1FN31.LOG\n"},
+      {rover_logs(),
+       {"--rover", "R1FN31", "R1FN33"},
+       "kestrel-export: R1FN33.LOG: no such LOG file in this directory\n"},
+      {rover_logs(),
+       {"--rover", "ROVER"},
+       "kestrel-export: ROVER: a rover's base name ends in its grid (R1FN31), or name its grid "
+       "logs one by one\n"},
+      {rover_logs(),
+       {"--rover-category", "LIMITED", "R1FN31"},
+       "kestrel-export: --rover-category goes with --rover (see --help)\n"},
+      {rover_logs(),
+       {"--rover", "--rover-category", "ROVER", "R1FN31"},
+       "kestrel-export: --rover-category needs LIMITED or UNLIMITED (see --help)\n"},
+  };
+  for (const Case& c : cases) {
+    ExportRun r = run_export(c.files, c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, c.message);
+    for (const char* out : {"R1FN31.CBR", "ROVER.CBR"}) EXPECT_FALSE(r.dir->exists(out));
+  }
+}
+
+}  // namespace
