@@ -147,7 +147,8 @@ HelpScreen printouts_screen() {
            {16, 5, "the LOG by bands."},
            {18, 8, "If you are a multi-op station, use the Logging program CREWPAD.EXE"},
            {19, 5, "The print-outs are geared to multi-op stations. Also, a separate file"},
-           {20, 5, "is used for each band."}},
+           {20, 5, "is used for each band."},
+           {21, 5, "Rovers: enter MOVEFN32 to log on in FN32's own LOG, R1FN31 -> R1FN32."}},
           {23, 21, kNext},
           22};
 }

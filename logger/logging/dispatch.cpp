@@ -9,6 +9,7 @@
 #include "edit/log_changes.h"
 #include "kestsubs/help_screens.h"
 #include "logging/logging_steps.h"
+#include "logging/rover.h"
 #include "logging/summary.h"
 #include "print/print_menu.h"
 #include "print/screen_listings.h"
@@ -41,6 +42,11 @@ Redraw set_alarm(Run& run, const std::string& entry) {
 Redraw look_up_beam(Run& run, const std::string& entry) {
   beam_lookup(run, entry.substr(1));
   return Redraw::kUsual;
+}
+
+// MOVEFN32: the rest of the entry is the grid.
+Redraw move_rover(Run& run, const std::string& entry) {
+  return move_to_grid(run, entry.substr(4));
 }
 
 Redraw list_all_qsos(Run& run, const std::string&) {
@@ -131,6 +137,7 @@ constexpr Command kTakenFirst[] = {
 constexpr Command kCommands[] = {
     {"B", Match::kPrefix, look_up_beam},
     {"`", Match::kPrefix, look_up_beam},
+    {"MOVE", Match::kPrefix, move_rover},  // no call sign: no digit in position 2 or 3
     {"SCR", Match::kWord, list_all_qsos},
     {"", Match::kCallSign, log_typed_call},
     {"S", Match::kWord, repeat_last_qso},

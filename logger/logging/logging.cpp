@@ -4,6 +4,7 @@
 
 #include "aids/beams.h"
 #include "logging/logging_steps.h"
+#include "logging/rover.h"
 
 namespace kestrel {
 namespace {
@@ -45,6 +46,7 @@ void loop_top(Run& run, Redraw redraw) {
 }  // namespace
 
 void run_logging(Run& run) {
+  note_rover_at_start(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {

@@ -118,6 +118,8 @@ void draw_status_line(Run& run, bool with_alarm) {
   print_at(c, 1, 3, " " + run.settings.program_title + " ");
   print_at(c, 1, 54,
            " Score so far = " + con::thousands(static_cast<double>(run.score.score)) + " ");
+  // A rover sees the grid operated from just before the score.
+  if (!run.logging.rover_grid.empty()) print_at(c, 1, 43, " Grid " + run.logging.rover_grid + " ");
   const std::string alarm = pending_alarm(run);
   if (with_alarm && !alarm.empty() && !run.aids.alarm_sounded) {
     con::colour(c, con::kHighlight);

@@ -1,8 +1,10 @@
 // The summary screen of the command Q: each band in use with its QSOs, QSO
-// points, grids and points, the totals and the score.
+// points, grids and points, the totals and the score, and a rover's total
+// over all its grid logs.
 #include "logging/summary.h"
 
 #include "data/beam_file.h"
+#include "logging/rover.h"
 #include "score/score.h"
 
 namespace kestrel {
@@ -17,6 +19,16 @@ void print_summary_row(Run& run, const std::string& first, long long qsos, long 
   for (long long v : {qsos, points, grids})
     con::print(c, con::numeric_text(static_cast<double>(v)) + " ", End::kZone);
   con::print_number(c, static_cast<double>(last), End::kLine);
+}
+
+// Below a rover's score: the total over all its grid logs, with its parts.
+void print_rover_total(Run& run) {
+  const RoverScore total = rover_total(run);
+  con::print_line(run.console, 20,
+                  "Rover total = " + con::thousands(static_cast<double>(total.score)) +
+                      "  all grid logs: " + std::to_string(total.qso_points) + " x (" +
+                      std::to_string(total.band_grid_pairs) + " + " +
+                      std::to_string(total.grids_operated_from) + ")");
 }
 
 }  // namespace
@@ -42,6 +54,7 @@ void show_summary(Run& run) {
     con::new_line(c);
     con::tab(c, 20);
     con::print(c, "Score = " + con::thousands(static_cast<double>(s.score)), End::kLine);
+    if (!run.logging.rover_grid.empty()) print_rover_total(run);
     con::new_line(c);
     con::print_bar(c, 15, " Hit any key to continue ");
     con::wait_key(c);

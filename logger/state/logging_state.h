@@ -21,6 +21,9 @@ struct LoggingState {
   std::string last_typed_call;  // for the command L
   std::string last_grid;        // recalled by S at the grid prompt and by L
   std::string last_time;        // recalled by S at the time prompt
+  // A rover's grid operated from, shown on the status line once the log is
+  // one of several grid logs; empty for every other station.
+  std::string rover_grid;
 };
 
 }  // namespace kestrel

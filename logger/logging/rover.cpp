@@ -1,0 +1,122 @@
+// The move command of a rover and the rover's total: the grid logs are found
+// by their names and taken only when their header is this log's.
+#include "logging/rover.h"
+
+#include <memory>
+#include <vector>
+
+#include "console.h"
+#include "data/log_file.h"
+#include "data/rover_logs.h"
+#include "logging/logging_steps.h"
+#include "records.h"
+#include "startup/startup_steps.h"
+
+namespace kestrel {
+namespace {
+
+constexpr long long kSmallestLog = 100;  // bytes; a shorter file holds no QSO
+
+bool same_contest(const LogTables& a, const LogTables& b) {
+  const QsoRecord& x = a.records[kHeaderRecord];
+  const QsoRecord& y = b.records[kHeaderRecord];
+  return x.band == y.band && x.grid_time == y.grid_time && x.call == y.call;
+}
+
+struct GridLogRead {
+  std::string grid;
+  std::unique_ptr<LogTables> log;
+};
+
+// The other grid logs of this rover whose header is the one in use.
+std::vector<GridLogRead> other_grid_logs(const Run& run) {
+  std::vector<GridLogRead> logs;
+  for (const std::string& name : rover_grid_logs(run.settings.base_name)) {
+    if (name == run.settings.base_name) continue;
+    std::unique_ptr<LogTables> log = read_grid_log(name + ".LOG");
+    if (!log || !same_contest(*log, run.log)) continue;
+    logs.push_back({grid_operated_from(name, run.station.grid), std::move(log)});
+  }
+  return logs;
+}
+
+void refuse_move(Run& run, const std::vector<std::string>& why) {
+  con::Console& c = run.console;
+  con::error_beep(c);
+  for (const std::string& line : why) con::print_line(c, 5, line);
+  con::pause(c, 4, true);  // long enough to read, as the start-up refusals are
+}
+
+// The QSO table of the log the move goes to: its own records when it holds
+// this contest's, a fresh table with the same header when it is new; null
+// (with the refusal shown) when the logger must not go on in it.
+std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
+  const long long size = con::file_size(file);
+  std::unique_ptr<LogTables> log;
+  if (size > 0) log = read_grid_log(file);
+  if (size <= 0 || (log && log->next_record == kFirstQsoRecord && same_contest(*log, run.log))) {
+    auto fresh = std::make_unique<LogTables>();
+    fresh->band_mhz = run.log.band_mhz;
+    fresh->records[kHeaderRecord] = run.log.records[kHeaderRecord];
+    fresh->next_record = kFirstQsoRecord;
+    return fresh;
+  }
+  if (size < kSmallestLog && (!log || log->next_record == kFirstQsoRecord)) {
+    refuse_move(run, {"You entered LOG filename: " + file, "That LOG file that has 0 QSOs."});
+    return nullptr;
+  }
+  if (!log) {
+    refuse_move(
+        run, {file + " cannot be read: the logger goes on in " + run.settings.log_file_name + "."});
+    return nullptr;
+  }
+  if (!same_contest(*log, run.log)) {
+    refuse_move(run,
+                {file + " is the log of \"" + log->records[kHeaderRecord].band + "\",",
+                 "not of this contest: the logger goes on in " + run.settings.log_file_name + "."});
+    return nullptr;
+  }
+  return log;
+}
+
+}  // namespace
+
+void note_rover_at_start(Run& run) {
+  if (!other_grid_logs(run).empty())
+    run.logging.rover_grid = grid_operated_from(run.settings.base_name, run.station.grid);
+}
+
+Redraw move_to_grid(Run& run, const std::string& grid) {
+  const std::string base_name = moved_base_name(run.settings.base_name, grid);
+  if (!is_grid(grid) || base_name == run.settings.base_name) {
+    con::error_beep(run.console);
+    return Redraw::kUsual;
+  }
+  if (const std::string fault = file_name_fault(base_name); !fault.empty()) {
+    refuse_move(run, {fault});
+    return Redraw::kUsual;
+  }
+  const std::string file = base_name + ".LOG";
+  std::unique_ptr<LogTables> log = log_moved_to(run, file);
+  if (!log) return Redraw::kUsual;
+  const bool started = log->next_record == kFirstQsoRecord;
+  log->band_in_use[run.logging.band_index] = 1;
+  run.log = std::move(*log);
+  run.settings.base_name = base_name;
+  run.settings.log_file_name = file;
+  if (started && !create_header(file, run.log)) {
+    con::print_line(run.console, 5, "The header of " + file + " could not be written.");
+  }
+  run.logging.rover_grid = grid;
+  return Redraw::kWholeScreen;
+}
+
+RoverScore rover_total(const Run& run) {
+  std::vector<GridLogRead> others = other_grid_logs(run);
+  std::vector<RoverGridLog> logs{
+      {grid_operated_from(run.settings.base_name, run.station.grid), &run.log}};
+  for (const GridLogRead& other : others) logs.push_back({other.grid, other.log.get()});
+  return rover_score(logs, run.log.records[kHeaderRecord].call, RoverCategory::kUnlimited);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,100 @@
+// A rover's moves between grid logs: a new log with the same header, the
+// same station again from the new grid, back to a grid whose QSOs are dupes
+// again, the rover total, and the moves refused with nothing changed.
+#include <gtest/gtest.h>
+
+#include "logging/logging_fixture.h"
+
+namespace {
+
+using namespace logging_test;
+using con::Script;
+
+const std::string kHeader = harness::quoted_lines({"1993 June QSO Party", "06/12", "2"});
+
+// Logging in R1FN31 with `files` beside it.
+harness::LoggerRun rover_run(Script keys, harness::Files files = {}) {
+  Log log;
+  files.emplace("R1FN31.LOG", kHeader);
+  log.files = files;
+  log.prepare = [](kestrel::Run& run) {
+    run.settings.base_name = "R1FN31";
+    run.settings.log_file_name = "R1FN31.LOG";
+  };
+  return run_logging(log, std::move(keys));
+}
+
+std::string screen_text(const harness::LoggerRun& r) {
+  return r.program.screen_dump();
+}
+
+TEST(Rover, MovesBetweenGridLogsWithDupesPerGrid) {
+  Script fn31 = Script{}.line("144").line("w1aw").line("fn42").line("y");
+  harness::LoggerRun first = rover_run(Script(fn31).line("movefn32"));
+  EXPECT_EQ(first.program.text_at(1, 43, 11), " Grid FN32 ");
+  EXPECT_EQ(first.program.file("R1FN32.LOG"), kHeader) << "a new log with the same header";
+  EXPECT_EQ(first.run->settings.log_file_name, "R1FN32.LOG");
+
+  Script again = Script(fn31).line("movefn32").line("w1aw").line("fn42").line("y");
+  harness::LoggerRun second = rover_run(again);
+  EXPECT_EQ(second.program.file("R1FN32.LOG"),
+            kHeader + record_bytes("144", "FN421800 1 - 144", "W1AW"))
+      << "not a duplicate from the new grid";
+
+  harness::LoggerRun back = rover_run(Script(again).line("movefn31").line("w1aw"));
+  EXPECT_NE(screen_text(back).find("Duplicate Call for 144 MHz at 1800"), std::string::npos)
+      << screen_text(back);
+  EXPECT_EQ(back.program.text_at(1, 43, 11), " Grid FN31 ");
+  EXPECT_EQ(back.run->log.next_record, 3) << "the FN31 log retrieved";
+  EXPECT_EQ(back.program.file("R1FN31.LOG"),
+            kHeader + record_bytes("144", "FN421800 1 - 144", "W1AW"));
+
+  // 2 QSO points times (1 band-and-grid pair + 2 grids operated from).
+  harness::LoggerRun summary = rover_run(Script(again).line("q"));
+  EXPECT_NE(screen_text(summary).find("Rover total =       6  all grid logs: 2 x (1 + 2)"),
+            std::string::npos)
+      << screen_text(summary);
+}
+
+TEST(Rover, AnotherGridLogInTheDirectoryMakesTheLogARovers) {
+  harness::LoggerRun rover =
+      rover_run(Script{}.line("144"),
+                {{"R1FN32.LOG", kHeader + record_bytes("432", "FN201900 1 - 432", "K1AB")}});
+  EXPECT_EQ(rover.program.text_at(1, 43, 11), " Grid FN31 ");
+  harness::LoggerRun alone = rover_run(Script{}.line("144"));
+  EXPECT_EQ(alone.program.text_at(1, 43, 11), std::string(11, ' '));
+  harness::LoggerRun summary = rover_run(Script{}.line("144").line("q"));
+  EXPECT_EQ(screen_text(summary).find("Rover total"), std::string::npos);
+}
+
+TEST(Rover, RefusedMovesChangeNothing) {
+  const std::string other_contest = harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"}) +
+                                    record_bytes("144", "FN201900 1 - 144", "K1AB");
+  struct Case {
+    const char* entry;
+    harness::Files files;
+    const char* message;  // "" for the beep alone
+  } cases[] = {
+      {"movefn3x", {}, ""},
+      {"move", {}, ""},
+      {"movefn31", {}, ""},  // the grid in use
+      {"movefn32", {{"R1FN32.LOG", "\"1993\"\r\n"}}, "That LOG file that has 0 QSOs."},
+      {"movefn32",
+       {{"R1FN32.LOG", other_contest}},
+       "R1FN32.LOG is the log of \"1993 Sept. QSO Party\","},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    harness::LoggerRun r = rover_run(Script{}.line("144").line(c.entry).idle(1), c.files);
+    EXPECT_EQ(r.run->settings.log_file_name, "R1FN31.LOG");
+    EXPECT_EQ(r.program.tones().size(), 2u) << "the band prompt's tone and the error beep";
+    EXPECT_EQ(r.run->logging.rover_grid, "") << "a log the move refuses is no grid log";
+    for (const auto& [name, bytes] : c.files) EXPECT_EQ(r.program.file(name), bytes);
+    EXPECT_FALSE(r.program.has_file("R1FN3X.LOG") || r.program.has_file("R1.LOG"));
+    if (*c.message) {
+      EXPECT_NE(screen_text(r).find(c.message), std::string::npos) << screen_text(r);
+    }
+  }
+}
+
+}  // namespace
