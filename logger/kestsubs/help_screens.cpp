@@ -132,25 +132,30 @@ HelpScreen traps_screen() {
           22};
 }
 
-HelpScreen printouts_screen() {
-  return {{{2, 24, "Check your print-outs ! ! !"},
-           {4, 8, "The program is set-up mainly for real time logging. After the"},
-           {5, 5, "contest entries will produce different printout results which"},
-           {6, 5, "you must check."},
-           {8, 8, "Check the dates on the print-outs to be sure they are correct."},
-           {9, 5, "If you start operating on a band on the second or third UTC day,"},
-           {10, 5, "make sure that the dates are correct. The software only looks for"},
-           {11, 5, "the next day UTC hour change to increment the UTC date. The date"},
-           {12, 5, "is not saved in the data file as part of each QSO."},
-           {14, 8, "When entering your LOG after the contest, by band, the software will"},
-           {15, 5, "not increment the UTC date when a sequential LOG is printed. Print"},
-           {16, 5, "the LOG by bands."},
-           {18, 8, "If you are a multi-op station, use the Logging program CREWPAD.EXE"},
-           {19, 5, "The print-outs are geared to multi-op stations. Also, a separate file"},
-           {20, 5, "is used for each band."},
-           {21, 5, "Rovers: enter MOVEFN32 to log on in FN32's own LOG, R1FN31 -> R1FN32."}},
-          {23, 21, kNext},
-          22};
+// A rover's log is told the move command on the last free row.
+HelpScreen printouts_screen(bool rover) {
+  HelpScreen screen{
+      {{2, 24, "Check your print-outs ! ! !"},
+       {4, 8, "The program is set-up mainly for real time logging. After the"},
+       {5, 5, "contest entries will produce different printout results which"},
+       {6, 5, "you must check."},
+       {8, 8, "Check the dates on the print-outs to be sure they are correct."},
+       {9, 5, "If you start operating on a band on the second or third UTC day,"},
+       {10, 5, "make sure that the dates are correct. The software only looks for"},
+       {11, 5, "the next day UTC hour change to increment the UTC date. The date"},
+       {12, 5, "is not saved in the data file as part of each QSO."},
+       {14, 8, "When entering your LOG after the contest, by band, the software will"},
+       {15, 5, "not increment the UTC date when a sequential LOG is printed. Print"},
+       {16, 5, "the LOG by bands."},
+       {18, 8, "If you are a multi-op station, use the Logging program CREWPAD.EXE"},
+       {19, 5, "The print-outs are geared to multi-op stations. Also, a separate file"},
+       {20, 5, "is used for each band."}},
+      {23, 21, kNext},
+      22};
+  if (rover)
+    screen.lines.push_back(
+        {21, 5, "Rovers: enter MOVEFN32 to log on in FN32's own LOG, R1FN31 -> R1FN32."});
+  return screen;
 }
 
 HelpScreen colours_screen() {
@@ -186,10 +191,10 @@ std::string show(con::Console& c, const HelpScreen& screen) {
 
 }  // namespace
 
-void show_help_screens(con::Console& c, const std::string& base_name) {
+void show_help_screens(con::Console& c, const std::string& base_name, bool rover) {
   const std::vector<HelpScreen> screens = {
-      logging_screen(), files_screen(),     entries_screen(), commands_screen(base_name),
-      traps_screen(),   printouts_screen(), colours_screen()};
+      logging_screen(), files_screen(),          entries_screen(), commands_screen(base_name),
+      traps_screen(),   printouts_screen(rover), colours_screen()};
   for (size_t s = 0; s < screens.size(); ++s) {
     const std::string key = show(c, screens[s]);
     if (key == std::string(1, kEnter) || s + 1 == screens.size()) return;

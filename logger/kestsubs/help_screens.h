@@ -8,6 +8,8 @@
 
 namespace kestsubs {
 
-void show_help_screens(con::Console& c, const std::string& base_name);
+// `rover`: the log is one of a rover's grid logs, and the printouts screen
+// tells the move command.
+void show_help_screens(con::Console& c, const std::string& base_name, bool rover);
 
 }  // namespace kestsubs

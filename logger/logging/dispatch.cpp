@@ -101,7 +101,7 @@ Redraw change_log(Run& run, const std::string&) {
 }
 
 Redraw help(Run& run, const std::string&) {
-  kestsubs::show_help_screens(run.console, run.settings.base_name);
+  kestsubs::show_help_screens(run.console, run.settings.base_name, !run.logging.rover_grid.empty());
   con::clear_screen(run.console);
   return Redraw::kUsual;
 }

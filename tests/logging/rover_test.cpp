@@ -67,6 +67,27 @@ TEST(Rover, AnotherGridLogInTheDirectoryMakesTheLogARovers) {
   EXPECT_EQ(screen_text(summary).find("Rover total"), std::string::npos);
 }
 
+// Help screen 6 tells the move command to a rover's log alone: for every
+// other log it is the screen it always was, row 21 blank inside the frame.
+TEST(Rover, HelpScreenTellsTheMoveOnlyToARover) {
+  auto help_screen_6 = [](Script keys) {
+    keys.line("h");
+    for (int page = 1; page < 6; ++page) keys.key(" ");
+    return keys;
+  };
+  const std::string move_line =
+      "Rovers: enter MOVEFN32 to log on in FN32's own LOG, R1FN31 -> R1FN32.";
+  harness::LoggerRun plain = rover_run(help_screen_6(Script{}.line("144")));
+  harness::LoggerRun rover = rover_run(help_screen_6(Script{}.line("144").line("movefn32")));
+  EXPECT_EQ(plain.program.text_at(2, 24, 27), "Check your print-outs ! ! !");
+  EXPECT_EQ(plain.program.row(21), "\xBA" + std::string(78, ' ') + "\xBA");
+  EXPECT_EQ(rover.program.text_at(21, 5, static_cast<int>(move_line.size())), move_line);
+  for (int row = 1; row <= 25; ++row) {
+    if (row == 21) continue;
+    EXPECT_EQ(rover.program.row(row), plain.program.row(row)) << row;
+  }
+}
+
 TEST(Rover, RefusedMovesChangeNothing) {
   const std::string other_contest = harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"}) +
                                     record_bytes("144", "FN201900 1 - 144", "K1AB");
