@@ -8,6 +8,7 @@
 #include "console.h"
 #include "data/log_file.h"
 #include "data/rover_logs.h"
+#include "data/rover_moves.h"
 #include "logging/logging_steps.h"
 #include "records.h"
 #include "startup/startup_steps.h"
@@ -35,12 +36,18 @@ std::vector<GridLogRead> other_grid_logs(const Run& run) {
     if (name == run.settings.base_name) continue;
     std::unique_ptr<LogTables> log = read_grid_log(name + ".LOG");
     if (!log || !same_contest(*log, run.log)) continue;
-    logs.push_back({grid_operated_from(name, run.station.grid), std::move(log)});
+    logs.push_back({grid_operated_from(name, run.station.grid.substr(0, 4)), std::move(log)});
   }
   return logs;
 }
 
-void refuse_move(Run& run, const std::vector<std::string>& why) {
+// The grid of the log in use: the grid its base name ends in, else the
+// station's (its first four characters).
+std::string grid_in_use(const Run& run) {
+  return grid_operated_from(run.settings.base_name, run.station.grid.substr(0, 4));
+}
+
+void beep_and_show(Run& run, const std::vector<std::string>& why) {
   con::Console& c = run.console;
   con::error_beep(c);
   for (const std::string& line : why) con::print_line(c, 5, line);
@@ -62,18 +69,18 @@ std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
     return fresh;
   }
   if (size < kSmallestLog && (!log || log->next_record == kFirstQsoRecord)) {
-    refuse_move(run, {"You entered LOG filename: " + file, "That LOG file that has 0 QSOs."});
+    beep_and_show(run, {"You entered LOG filename: " + file, "That LOG file that has 0 QSOs."});
     return nullptr;
   }
   if (!log) {
-    refuse_move(
+    beep_and_show(
         run, {file + " cannot be read: the logger goes on in " + run.settings.log_file_name + "."});
     return nullptr;
   }
   if (!same_contest(*log, run.log)) {
-    refuse_move(run,
-                {file + " is the log of \"" + log->records[kHeaderRecord].band + "\",",
-                 "not of this contest: the logger goes on in " + run.settings.log_file_name + "."});
+    beep_and_show(
+        run, {file + " is the log of \"" + log->records[kHeaderRecord].band + "\",",
+              "not of this contest: the logger goes on in " + run.settings.log_file_name + "."});
     return nullptr;
   }
   return log;
@@ -82,8 +89,7 @@ std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
 }  // namespace
 
 void note_rover_at_start(Run& run) {
-  if (!other_grid_logs(run).empty())
-    run.logging.rover_grid = grid_operated_from(run.settings.base_name, run.station.grid);
+  if (!other_grid_logs(run).empty()) run.logging.rover_grid = grid_in_use(run);
 }
 
 Redraw move_to_grid(Run& run, const std::string& grid) {
@@ -93,28 +99,35 @@ Redraw move_to_grid(Run& run, const std::string& grid) {
     return Redraw::kUsual;
   }
   if (const std::string fault = file_name_fault(base_name); !fault.empty()) {
-    refuse_move(run, {fault});
+    beep_and_show(run, {fault});
     return Redraw::kUsual;
   }
   const std::string file = base_name + ".LOG";
   std::unique_ptr<LogTables> log = log_moved_to(run, file);
   if (!log) return Redraw::kUsual;
   const bool started = log->next_record == kFirstQsoRecord;
+  const std::string clock = con::time_text(run.console);
+  const RoverMove move{con::date_text(run.console), clock.substr(0, 2) + clock.substr(3, 2),
+                       grid_in_use(run), grid, log->next_record - kFirstQsoRecord};
   log->band_in_use[run.logging.band_index] = 1;
   run.log = std::move(*log);
   run.settings.base_name = base_name;
   run.settings.log_file_name = file;
-  if (started && !create_header(file, run.log)) {
-    con::print_line(run.console, 5, "The header of " + file + " could not be written.");
-  }
   run.logging.rover_grid = grid;
+  std::vector<std::string> faults;
+  if (started && !create_header(file, run.log))
+    faults.push_back("The header of " + file + " could not be written.");
+  // The export dates the QSOs of each stay in a grid by its move.
+  const std::string moves_file = moves_file_name(base_name);
+  if (!append_move(moves_file, move))
+    faults.push_back("The move could not be written to " + moves_file + ".");
+  if (!faults.empty()) beep_and_show(run, faults);
   return Redraw::kWholeScreen;
 }
 
 RoverScore rover_total(const Run& run) {
   std::vector<GridLogRead> others = other_grid_logs(run);
-  std::vector<RoverGridLog> logs{
-      {grid_operated_from(run.settings.base_name, run.station.grid), &run.log}};
+  std::vector<RoverGridLog> logs{{grid_in_use(run), &run.log}};
   for (const GridLogRead& other : others) logs.push_back({other.grid, other.log.get()});
   return rover_score(logs, run.log.records[kHeaderRecord].call, RoverCategory::kUnlimited);
 }

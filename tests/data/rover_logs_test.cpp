@@ -1,10 +1,12 @@
-// Forming the base name of a rover's next grid log and finding its grid logs.
+// Forming the base name of a rover's next grid log, finding its grid logs,
+// and its moves file.
 #include "data/rover_logs.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "data/rover_moves.h"
 #include "harness/program_run.h"
 
 namespace {
@@ -43,6 +45,37 @@ TEST(RoverLogs, GridLogsAreTheStemFollowedByAGrid) {
   EXPECT_EQ(rover, (std::vector<std::string>{"R1EM10", "R1FN31", "R1FN32"}));
   EXPECT_EQ(first_log, (std::vector<std::string>{"R1EM10", "R1FN31", "R1FN32", "R1FN34"}))
       << "the log in use is one of them before its file is written";
+}
+
+TEST(RoverLogs, MovesFileReadsBackWholeOrNotAtAll) {
+  EXPECT_EQ(kestrel::moves_file_name("R1FN31"), "R1.MOV");
+  EXPECT_EQ(kestrel::moves_file_name("93JUNVHF"), "93JU.MOV");
+  EXPECT_EQ(kestrel::moves_file_name("FN31"), "ROVER.MOV");
+  harness::TempDir dir;
+  const std::string file = dir.path() + "/R1.MOV";
+  ASSERT_TRUE(kestrel::read_moves(file));
+  EXPECT_TRUE(kestrel::read_moves(file)->empty()) << "no file, no moves";
+  ASSERT_TRUE(kestrel::append_move(file, {"06-12-1993", "2045", "FN31", "FN32", 0}));
+  ASSERT_TRUE(kestrel::append_move(file, {"06-13-1993", "2000", "FN32", "FN31", 12}));
+  EXPECT_EQ(dir.read("R1.MOV"),
+            harness::quoted_lines({"06-12-1993", "2045", "FN31", "FN32", "0", "06-13-1993", "2000",
+                                   "FN32", "FN31", "12"}));
+  const auto moves = kestrel::read_moves(file);
+  ASSERT_TRUE(moves);
+  ASSERT_EQ(moves->size(), 2u);
+  EXPECT_EQ((*moves)[1].date, "06-13-1993");
+  EXPECT_EQ((*moves)[1].grid_arrived, "FN31");
+  EXPECT_EQ((*moves)[1].qsos_before, 12);
+  for (const std::vector<std::string>& damaged : std::vector<std::vector<std::string>>{
+           {"06-12-1993", "2045", "FN31", "FN32"},        // a move cut short
+           {"1993-06-12", "2045", "FN31", "FN32", "0"},   // not the clock's date
+           {"06-12-1993", "20:45", "FN31", "FN32", "0"},  // not hhmm
+           {"06-12-1993", "2045", "FN31", "FN3", "0"},    // not a grid
+           {"06-12-1993", "2045", "FN31", "FN32", "-1"},  // not a count
+       }) {
+    dir.write("R1.MOV", harness::quoted_lines(damaged));
+    EXPECT_FALSE(kestrel::read_moves(file)) << damaged[0] << " " << damaged[1];
+  }
 }
 
 }  // namespace

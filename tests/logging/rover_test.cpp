@@ -41,13 +41,19 @@ TEST(Rover, MovesBetweenGridLogsWithDupesPerGrid) {
             kHeader + record_bytes("144", "FN421800 1 - 144", "W1AW"))
       << "not a duplicate from the new grid";
 
-  harness::LoggerRun back = rover_run(Script(again).line("movefn31").line("w1aw"));
+  harness::LoggerRun back =
+      rover_run(Script(again).until_time(19, 5, 0).line("movefn31").line("w1aw"));
   EXPECT_NE(screen_text(back).find("Duplicate Call for 144 MHz at 1800"), std::string::npos)
       << screen_text(back);
   EXPECT_EQ(back.program.text_at(1, 43, 11), " Grid FN31 ");
   EXPECT_EQ(back.run->log.next_record, 3) << "the FN31 log retrieved";
   EXPECT_EQ(back.program.file("R1FN31.LOG"),
             kHeader + record_bytes("144", "FN421800 1 - 144", "W1AW"));
+  // Each move in R1.MOV: the clock's date and time, the grids left and
+  // arrived in, and the QSOs the log arrived in held.
+  EXPECT_EQ(back.program.file("R1.MOV"),
+            harness::quoted_lines({"06-12-1993", "1800", "FN31", "FN32", "0", "06-12-1993", "1905",
+                                   "FN32", "FN31", "1"}));
 
   // 2 QSO points times (1 band-and-grid pair + 2 grids operated from).
   harness::LoggerRun summary = rover_run(Script(again).line("q"));
@@ -112,6 +118,7 @@ TEST(Rover, RefusedMovesChangeNothing) {
     EXPECT_EQ(r.run->logging.rover_grid, "") << "a log the move refuses is no grid log";
     for (const auto& [name, bytes] : c.files) EXPECT_EQ(r.program.file(name), bytes);
     EXPECT_FALSE(r.program.has_file("R1FN3X.LOG") || r.program.has_file("R1.LOG"));
+    EXPECT_FALSE(r.program.has_file("R1.MOV")) << "no move made";
     if (*c.message) {
       EXPECT_NE(screen_text(r).find(c.message), std::string::npos) << screen_text(r);
     }
