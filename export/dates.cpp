@@ -23,14 +23,21 @@ int hhmm_of(const QsoRecord& qso) {
 
 // A QSO whose time is earlier than the one before it starts the next day,
 // as on the log sheets printed in order of entry; the first QSO is on
-// `first_day`.
-std::vector<int> days_in_entry_order(const LogTables& log, int first_day) {
+// `first_day`. A rover's stay in the grid that begins at a QSO starts again
+// from the day of its arrival: on that day, or the next when the QSO's time
+// is earlier than the arrival's.
+std::vector<int> days_in_entry_order(const LogTables& log, int first_day,
+                                     const std::map<int, ContestMoment>& stays) {
   std::vector<int> days;
   int day = first_day;
   for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
-    if (r != kestrel::kFirstQsoRecord &&
-        kestrel::starts_next_day(kestrel::time_of(log.records[r - 1]),
-                                 kestrel::time_of(log.records[r]))) {
+    const int qso = r - kestrel::kFirstQsoRecord;
+    if (auto arrival = stays.find(qso); arrival != stays.end()) {
+      const ContestMoment& at = arrival->second;
+      day = at.day + (hhmm_of(log.records[r]) < at.hhmm ? 1 : 0);
+    } else if (r != kestrel::kFirstQsoRecord &&
+               kestrel::starts_next_day(kestrel::time_of(log.records[r - 1]),
+                                        kestrel::time_of(log.records[r]))) {
       ++day;
     }
     days.push_back(day);
@@ -117,6 +124,42 @@ std::optional<std::map<int, int>> band_start_days(const LogTables& log, const Op
   return start_days;
 }
 
+constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+
+// Noon UTC of a date, so that whole days lie between any two.
+std::time_t noon_of(int year, int month, int day_of_month) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day_of_month;
+  t.tm_hour = 12;
+  return timegm(&t);
+}
+
+int numeric(const std::string& text, size_t from, size_t length) {
+  return static_cast<int>(con::numeric_value(text.size() > from ? text.substr(from, length) : ""));
+}
+
+// Noon of the start date in the header: the year of the title and mm/dd.
+std::time_t start_noon(const LogTables& log) {
+  const QsoRecord& header = log.records[kestrel::kHeaderRecord];
+  return noon_of(numeric(header.band, 0, 4), numeric(header.grid_time, 0, 2),
+                 numeric(header.grid_time, 3, 2));
+}
+
+// The contest day of the stays of a rover in this log's grid, by the QSO
+// each begins at; a later arrival at the same QSO wins.
+std::map<int, ContestMoment> stays_of(const ContestLog& contest) {
+  std::map<int, ContestMoment> stays;
+  for (const Arrival& a : contest.arrivals) {
+    const std::time_t noon =
+        noon_of(numeric(a.date, 6, 4), numeric(a.date, 0, 2), numeric(a.date, 3, 2));
+    stays[a.first_qso] = {static_cast<int>((noon - start_noon(*contest.log)) / kSecondsPerDay),
+                          a.hhmm};
+  }
+  return stays;
+}
+
 // "1993-06-12 1800"
 std::string moment_text(const LogTables& log, ContestMoment when) {
   char hhmm[16];
@@ -127,16 +170,7 @@ std::string moment_text(const LogTables& log, ContestMoment when) {
 }  // namespace
 
 std::string contest_date(const LogTables& log, int day) {
-  const QsoRecord& header = log.records[kestrel::kHeaderRecord];
-  const std::string& start_date = header.grid_time;
-  std::tm t{};
-  t.tm_year = static_cast<int>(con::numeric_value(header.band.substr(0, 4))) - 1900;
-  t.tm_mon = static_cast<int>(con::numeric_value(start_date.substr(0, 2))) - 1;
-  t.tm_mday =
-      static_cast<int>(con::numeric_value(start_date.size() > 3 ? start_date.substr(3, 2) : "")) +
-      day;
-  t.tm_hour = 12;
-  std::time_t when = timegm(&t);
+  std::time_t when = start_noon(log) + static_cast<std::time_t>(day) * kSecondsPerDay;
   std::tm out{};
   gmtime_r(&when, &out);
   char buf[48];
@@ -155,13 +189,14 @@ std::optional<std::vector<int>> qso_days(const ContestLog& contest, const Option
     if (!start_days) return std::nullopt;
     days = days_by_band(log, period, *start_days);
   } else {
-    // A rover's later grid log may begin after midnight: its first QSO goes
-    // on the earliest day that holds its time inside the contest.
+    // A rover's later grid log may begin after midnight: with no arrival
+    // known its first QSO goes on the earliest day that holds its time
+    // inside the contest.
     ContestMoment first{0, log.next_record > kestrel::kFirstQsoRecord
                                ? hhmm_of(log.records[kestrel::kFirstQsoRecord])
                                : 0};
     while (options.rover && first.day < period.last.day && !period.holds(first)) ++first.day;
-    days = days_in_entry_order(log, first.day);
+    days = days_in_entry_order(log, first.day, stays_of(contest));
   }
   for (size_t i = 0; i < days.size(); ++i) {
     const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];

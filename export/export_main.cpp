@@ -24,7 +24,7 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
   std::string error;
   std::optional<ContestLog> log;
   std::optional<std::vector<SubmittedQso>> qsos;
-  std::string warning;
+  std::vector<std::string> warnings;
   if (options.rover) {
     std::optional<kestrel::StationData> station = station_of(options, error);
     std::optional<RoverSubmission> rover;
@@ -35,7 +35,7 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
     }
     log = std::move(rover->log);
     qsos = std::move(rover->qsos);
-    warning = rover->warning;
+    warnings = rover->warnings;
   } else {
     log = read_contest_log(options.base_name, error);
     if (!log) {
@@ -50,7 +50,7 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
     }
     log->station = *station;
   }
-  if (!warning.empty()) err += "kestrel-export: " + warning + "\n";
+  for (const std::string& warning : warnings) err += "kestrel-export: " + warning + "\n";
   const std::string text =
       options.adif ? adif_text(*log, options, *qsos) : cabrillo_text(*log, options, *qsos);
   if (!con::rewrite_file(output, text)) {

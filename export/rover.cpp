@@ -1,10 +1,14 @@
 // A rover's grid logs as one submission: one contest and year, each QSO with
-// the grid of its log, the logs' QSOs merged in time order, the rover score.
+// the grid of its log, each stay in a grid dated from its move, the logs'
+// QSOs merged in time order, the rover score.
 #include <algorithm>
 #include <set>
 #include <utility>
 
+#include "console.h"
 #include "data/rover_logs.h"
+#include "data/rover_moves.h"
+#include "records.h"
 #include "score/rover_score.h"
 #include "submission.h"
 
@@ -39,6 +43,30 @@ void total_by_band(kestrel::LogTables& log, const std::vector<SubmittedQso>& qso
   }
 }
 
+// The moves of the rover, with a warning when the export must do without
+// them and date each grid log by its own times.
+std::vector<kestrel::RoverMove> rover_moves(const std::string& base_name, size_t logs,
+                                            std::vector<std::string>& warnings) {
+  const std::string file = kestrel::moves_file_name(base_name);
+  std::optional<std::vector<kestrel::RoverMove>> moves = kestrel::read_moves(file);
+  const char* fault = !moves ? ": damaged" : !con::file_exists(file) ? ": no such file" : nullptr;
+  if (fault && logs > 1)
+    warnings.push_back(file + fault + "; each grid log is dated by its own times alone");
+  return moves.value_or(std::vector<kestrel::RoverMove>{});
+}
+
+// The arrivals in `grid` among the moves.
+std::vector<Arrival> arrivals_in(const std::string& grid,
+                                 const std::vector<kestrel::RoverMove>& moves) {
+  std::vector<Arrival> arrivals;
+  for (const kestrel::RoverMove& m : moves) {
+    if (m.grid_arrived == grid)
+      arrivals.push_back(
+          {static_cast<int>(m.qsos_before), m.date, static_cast<int>(con::numeric_value(m.time))});
+  }
+  return arrivals;
+}
+
 std::string rover_call(const std::string& call) {
   const bool marked = call.size() >= 2 && call.compare(call.size() - 2, 2, "/R") == 0;
   return marked ? call : call + "/R";
@@ -64,6 +92,8 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
   std::vector<ContestLog> logs;
   std::vector<kestrel::RoverGridLog> grid_logs;
   RoverSubmission result;
+  const std::vector<kestrel::RoverMove> moves =
+      rover_moves(options.base_name, names.size(), result.warnings);
   for (const std::string& name : names) {
     std::optional<ContestLog> log = read_contest_log(name, error);
     if (!log) return std::nullopt;
@@ -74,6 +104,7 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
       return std::nullopt;
     }
     const std::string grid = kestrel::grid_operated_from(name, station.grid.substr(0, 4));
+    log->arrivals = arrivals_in(grid, moves);
     Options of_this_log = options;
     of_this_log.base_name = name;
     std::optional<std::vector<SubmittedQso>> qsos = submitted_qsos(*log, of_this_log, error);
@@ -95,8 +126,8 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
     const long long left_out = result.qsos.end() - kept;
     result.qsos.erase(kept, result.qsos.end());
     if (left_out > 0)
-      result.warning = std::to_string(left_out) + (left_out == 1 ? " QSO" : " QSOs") +
-                       " above 432 MHz left out of a limited rover's log";
+      result.warnings.push_back(std::to_string(left_out) + (left_out == 1 ? " QSO" : " QSOs") +
+                                " above 432 MHz left out of a limited rover's log");
   }
   result.log.log = std::move(logs[0].log);
   grid_logs[0].log = result.log.log.get();

@@ -46,10 +46,19 @@ struct ParsedOptions {
 ParsedOptions parse_options(const std::vector<std::string>& args);
 std::string usage_text();
 
+// A rover's arrival in the grid of a log, from its moves file: the QSOs from
+// `first_qso` on (0 the log's first) were made after it.
+struct Arrival {
+  int first_qso = 0;
+  std::string date;  // mm-dd-yyyy
+  int hhmm = 0;
+};
+
 struct ContestLog {
   std::unique_ptr<kestrel::LogTables> log = std::make_unique<kestrel::LogTables>();
   kestrel::StationData station;
   long long claimed_score = 0;
+  std::vector<Arrival> arrivals;  // in the order of the moves
 };
 
 // Reads BASENAME.LOG of the current directory; on failure nullopt and a
@@ -77,8 +86,9 @@ struct SubmittedQso {
 
 // yyyy-mm-dd of contest day `day` (0 the start date in the header).
 std::string contest_date(const kestrel::LogTables& log, int day);
-// The contest day of each QSO in log order: by the times of the whole log,
-// or with --day-change-by-band by the times of each band. Nullopt and a
+// The contest day of each QSO in log order: by the times of the whole log
+// (each stay of a rover from the day of its arrival), or with
+// --day-change-by-band by the times of each band. Nullopt and a
 // one-line error when a QSO would fall outside the contest period.
 std::optional<std::vector<int>> qso_days(const ContestLog& log, const Options& options,
                                          std::string& error);
@@ -120,7 +130,7 @@ std::string adif_text(const ContestLog& log, const Options& options,
 struct RoverSubmission {
   ContestLog log;
   std::vector<SubmittedQso> qsos;
-  std::string warning;  // QSOs a limited rover leaves out
+  std::vector<std::string> warnings;  // a missing moves file, QSOs left out
 };
 std::optional<RoverSubmission> rover_submission(const Options& options,
                                                 const kestrel::StationData& station,

@@ -476,11 +476,14 @@ TEST(Export, NameLineWithoutTheStationsOwnCall) {
 
 namespace {
 
-// Three grid logs of rover Q1ZZ: FN31, then FN32 over midnight, then FN41
-// from 0200 on the second day with a 903 QSO.
+// Four grid logs of rover Q1ZZ and its moves in R1.MOV: FN31, then FN32
+// over midnight, then FN41 from 0200 on the second day with a 903 QSO, then
+// FN43 first used at 1900 on the second day, and back in FN31 a day after
+// its last QSO there, at a later time of day.
 harness::Files rover_logs() {
-  harness::Files files{{"NAME.DAT", fixture("NAME.DAT")}};
-  for (const char* name : {"R1FN31.LOG", "R1FN32.LOG", "R1FN41.LOG"}) files[name] = fixture(name);
+  harness::Files files{{"NAME.DAT", fixture("NAME.DAT")}, {"R1.MOV", fixture("R1.MOV")}};
+  for (const char* name : {"R1FN31.LOG", "R1FN32.LOG", "R1FN41.LOG", "R1FN43.LOG"})
+    files[name] = fixture(name);
   return files;
 }
 
@@ -488,24 +491,48 @@ TEST(Export, RoverGridLogsAsOneSubmission) {
   ExportRun cbr = run_export(rover_logs(), {"--rover", "r1fn31"});
   ASSERT_EQ(cbr.status, 0) << cbr.err;
   EXPECT_EQ(cbr.dir->read("R1FN31.CBR"), fixture("ROVER.CBR"));
-  // Points 3 + 4 + 4, times 5 band-and-grid pairs plus 3 grids operated from.
-  // The band lines count the QSOs of all grid logs, each QSO's distance
-  // from the grid it was sent from.
+  // Points 4 + 4 + 4 + 1, times 5 band-and-grid pairs plus 4 grids operated
+  // from. The band lines count the QSOs of all grid logs, each QSO's
+  // distance from the grid it was sent from.
   EXPECT_EQ(cbr.out,
-            "R1FN31.CBR: 7 QSOs, claimed score 88\n"
+            "R1FN31.CBR: 9 QSOs, claimed score 117\n"
             "  MHz  QSOs  Grids  Best DX\n"
-            "  144     4      2  W1AW          FN42   199 km\n"
+            "  144     6      2  W1AW          FN42   199 km\n"
             "  432     2      2  W1AW          FN42   199 km\n"
             "  903     1      1  N1XYZ/R       FN42   111 km\n");
+  EXPECT_EQ(cbr.err, "");
   ExportRun adi = run_export(rover_logs(), {"--rover", "--adif", "R1FN32"});
   ASSERT_EQ(adi.status, 0) << adi.err;
   EXPECT_EQ(adi.dir->read("R1FN32.ADI"), fixture("ROVER.ADI"));
   // Named one by one, in any order: the same QSO lines.
-  ExportRun named = run_export(rover_logs(), {"--rover", "R1FN41", "R1FN31", "R1FN32"});
+  ExportRun named = run_export(rover_logs(), {"--rover", "R1FN41", "R1FN43", "R1FN31", "R1FN32"});
   ASSERT_EQ(named.status, 0) << named.err;
   const std::string lines = fixture("ROVER.CBR").substr(fixture("ROVER.CBR").find("QSO: "));
   EXPECT_EQ(named.dir->read("R1FN41.CBR").substr(named.dir->read("R1FN41.CBR").find("QSO: ")),
             lines);
+}
+
+// Without R1.MOV each grid log is dated by its own times alone, as the
+// warning says: FN43's first QSO goes on the first day that holds 1900, and
+// the return to FN31 stays on the day of FN31's QSOs before it.
+TEST(Export, RoverWithoutItsMovesFileDatesEachGridLogByItsTimes) {
+  harness::Files files = rover_logs();
+  files.erase("R1.MOV");
+  harness::Files damaged = rover_logs();
+  damaged["R1.MOV"] = harness::quoted_lines({"06-12-1993", "2045", "FN31"});
+  for (const auto& [moves, warning] :
+       {std::pair{files, "no such file"}, std::pair{damaged, "damaged"}}) {
+    ExportRun r = run_export(moves, {"--rover", "R1FN31"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, std::string("kestrel-export: R1.MOV: ") + warning +
+                         "; each grid log is dated by its own times alone\n");
+    const std::string cbr = r.dir->read("R1FN31.CBR");
+    EXPECT_NE(cbr.find("QSO:   432 PH 1993-06-12 1900 Q1ZZ/R        FN31   W1AW          FN42\r\n"
+                       "QSO:   144 PH 1993-06-12 1900 Q1ZZ/R        FN43   W1AW          FN42\r\n"
+                       "QSO:   144 PH 1993-06-12 2010 Q1ZZ/R        FN31   K1ABC         FN32\r\n"),
+              std::string::npos)
+        << cbr;
+  }
 }
 
 TEST(Export, LimitedRoverLeavesOutItsQsosAbove432) {
@@ -513,7 +540,7 @@ TEST(Export, LimitedRoverLeavesOutItsQsosAbove432) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string cbr = r.dir->read("R1FN31.CBR");
   EXPECT_NE(cbr.find("CATEGORY-STATION: ROVER-LIMITED\r\n"), std::string::npos);
-  EXPECT_NE(cbr.find("CLAIMED-SCORE: 56\r\n"), std::string::npos) << "8 points times (4 + 3)";
+  EXPECT_NE(cbr.find("CLAIMED-SCORE: 80\r\n"), std::string::npos) << "10 points times (4 + 4)";
   EXPECT_EQ(cbr.find("QSO:   902"), std::string::npos);
   EXPECT_EQ(r.err, "kestrel-export: 1 QSO above 432 MHz left out of a limited rover's log\n");
   ExportRun unlimited =
