@@ -1,8 +1,5 @@
 // Reading the LOG file for a submission, with the claimed
 // score counted by the logger's own scoring rules.
-#include <algorithm>
-#include <cctype>
-
 #include "console.h"
 #include "data/log_file.h"
 #include "records.h"
@@ -10,15 +7,6 @@
 #include "submission.h"
 
 namespace submission {
-namespace {
-
-bool four_digits(const std::string& text) {
-  return text.size() == 4 &&
-         std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
-}
-
-}  // namespace
-
 std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error) {
   const std::string name = base_name + ".LOG";
   if (!con::file_exists(name)) {
@@ -42,8 +30,8 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
   const std::string& title = contents.records.front().band;
   const std::string& start = contents.records.front().grid_time;
   const bool dated =
-      title.size() >= 4 && four_digits(title.substr(0, 4)) && start.size() == 5 &&
-      start[2] == '/' && four_digits(start.substr(0, 2) + start.substr(3, 2)) &&
+      title.size() >= 4 && kestrel::is_four_digits(title.substr(0, 4)) && start.size() == 5 &&
+      start[2] == '/' && kestrel::is_four_digits(start.substr(0, 2) + start.substr(3, 2)) &&
       con::numeric_value(start.substr(0, 2)) >= 1 && con::numeric_value(start.substr(0, 2)) <= 12 &&
       con::numeric_value(start.substr(3, 2)) >= 1 && con::numeric_value(start.substr(3, 2)) <= 31;
   if (!dated) {
@@ -57,7 +45,7 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
   kestrel::total_loaded_log(log);
   for (int r = kestrel::kFirstQsoRecord; r <= kestrel::last_qso_record(log); ++r) {
     const kestrel::QsoRecord& q = log.records[r];
-    if (kestrel::band_index_of(log, q.band) == 0 || !four_digits(kestrel::time_of(q)) ||
+    if (kestrel::band_index_of(log, q.band) == 0 || !kestrel::is_four_digits(kestrel::time_of(q)) ||
         q.call.empty()) {
       error = name + ": damaged QSO " + std::to_string(r - 1) + " (band \"" + q.band + "\", \"" +
               q.grid_time + "\", \"" + q.call + "\")";

@@ -1,6 +1,9 @@
 // Lookups on the Band table and the parts of a QSO record.
 #include "data/log_tables.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "console.h"
 
 namespace kestrel {
@@ -42,6 +45,15 @@ bool move_to_next_utc_day(int& utc_day) {
   if (utc_day >= kLastUtcDay) return false;
   ++utc_day;
   return true;
+}
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](unsigned char ch) { return std::isdigit(ch) != 0; });
+}
+
+bool is_four_digits(std::string_view text) {
+  return text.size() == 4 && all_digits(text);
 }
 
 bool is_grid(std::string_view text) {

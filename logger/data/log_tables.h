@@ -80,5 +80,9 @@ bool move_to_next_utc_day(int& utc_day);
 
 // A grid as the logger takes it: two letters and two digits.
 bool is_grid(std::string_view text);
+// One digit or more and nothing else.
+bool all_digits(std::string_view text);
+// A time as the log keeps it, hhmm: four digits.
+bool is_four_digits(std::string_view text);
 
 }  // namespace kestrel

@@ -2,9 +2,6 @@
 // whole or not at all.
 #include "data/rover_moves.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "console.h"
 #include "data/log_tables.h"
 #include "data/rover_logs.h"
@@ -15,15 +12,10 @@ namespace {
 
 constexpr size_t kFieldsPerMove = 5;
 
-bool digits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](unsigned char ch) { return std::isdigit(ch) != 0; });
-}
-
 // mm-dd-yyyy
 bool is_date(std::string_view text) {
-  return text.size() == 10 && text[2] == '-' && text[5] == '-' && digits(text.substr(0, 2)) &&
-         digits(text.substr(3, 2)) && digits(text.substr(6));
+  return text.size() == 10 && text[2] == '-' && text[5] == '-' && all_digits(text.substr(0, 2)) &&
+         all_digits(text.substr(3, 2)) && is_four_digits(text.substr(6));
 }
 
 }  // namespace
@@ -44,8 +36,8 @@ std::optional<std::vector<RoverMove>> read_moves(const std::string& moves_file) 
   std::vector<RoverMove> moves;
   for (size_t at = 0; at < items->size(); at += kFieldsPerMove) {
     const std::string* f = &(*items)[at];
-    if (!is_date(f[0]) || f[1].size() != 4 || !digits(f[1]) || !is_grid(f[2]) || !is_grid(f[3]) ||
-        !digits(f[4]) || f[4].size() > 4)
+    if (!is_date(f[0]) || !is_four_digits(f[1]) || !is_grid(f[2]) || !is_grid(f[3]) ||
+        !all_digits(f[4]) || f[4].size() > 4)
       return std::nullopt;
     moves.push_back({f[0], f[1], f[2], f[3], static_cast<long long>(con::numeric_value(f[4]))});
   }

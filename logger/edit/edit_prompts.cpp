@@ -1,7 +1,5 @@
 // The prompts of log changes: call signs, bands, times and grids.
-#include <algorithm>
-#include <cctype>
-
+#include "data/log_tables.h"
 #include "edit/edit_session.h"
 
 namespace kestrel::edit {
@@ -9,11 +7,6 @@ namespace {
 
 bool has_quote(std::string_view text) {
   return text.find('"') != std::string_view::npos;
-}
-
-bool is_four_digits(const std::string& text) {
-  return text.size() == 4 &&
-         std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); });
 }
 
 }  // namespace
