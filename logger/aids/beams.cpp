@@ -75,7 +75,12 @@ void beam_lookup(Run& run, const std::string& call) {
   const std::optional<std::string> grid = station_grid_of(run, call);
   if (!grid) return;  // nothing known of the station: nothing shown, as for any unknown call
   aids.beam_box = BeamBox::kToDraw;
-  const std::optional<GridPath> path = grid_path(run.station.grid, *grid);
+  // A rover turns the beam from the grid it operates from.
+  const std::string& from =
+      run.logging.rover_grid.empty() || run.station.grid.substr(0, 4) == run.logging.rover_grid
+          ? run.station.grid
+          : run.logging.rover_grid;
+  const std::optional<GridPath> path = grid_path(from, *grid);
   if (!path) {
     aids.beam_answer = BeamAnswer::kStationGridHint;
     return;

@@ -73,6 +73,22 @@ TEST(Rover, AnotherGridLogInTheDirectoryMakesTheLogARovers) {
   EXPECT_EQ(screen_text(summary).find("Rover total"), std::string::npos);
 }
 
+// A rover's beam heading from the grids is turned from the grid it
+// operates from, not from NAME.DAT's.
+TEST(Rover, BeamHeadingFromTheGridOperatedFrom) {
+  Log log;
+  log.files.emplace("R1FN31.LOG", kHeader);
+  log.prepare = [](kestrel::Run& run) {
+    run.settings.base_name = "R1FN31";
+    run.settings.log_file_name = "R1FN31.LOG";
+    run.station.grid = "FN31PR";
+  };
+  harness::LoggerRun r = run_logging(log, Script{}.line("144").line("movefn41").line("bq1aw/fn42"));
+  // Due north from FN41, one degree of latitude.
+  EXPECT_NE(r.program.line(17).find("Q1AW/FN42  FN42  0\xF8  111 km  from grid"), std::string::npos)
+      << r.program.line(17);
+}
+
 // Help screen 6 tells the move command to a rover's log alone: for every
 // other log it is the screen it always was, row 21 blank inside the frame.
 TEST(Rover, HelpScreenTellsTheMoveOnlyToARover) {
