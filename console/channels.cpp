@@ -23,6 +23,10 @@ std::string two_digits(int n) {
 
 Console::~Console() = default;
 
+std::string Backend::listen_datagrams(const std::string&, int) {
+  return "not on this machine";
+}
+
 void end_program(int status) {
   throw ProgramEnded{status};
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace con {
 
@@ -67,6 +68,12 @@ struct Backend {
   virtual void short_beep() = 0;
   // Bytes for the line printer, exactly as a printer would get them.
   virtual void printer_write(std::string_view bytes) = 0;
+  // Starts listening for UDP datagrams on an IPv4 address and port; from
+  // then on read_key also ends (with "") when a datagram has come. "" when
+  // listening, else the reason it cannot.
+  virtual std::string listen_datagrams(const std::string& address, int port);
+  // The datagrams received and not yet taken, oldest first.
+  virtual std::vector<std::string> take_datagrams() { return {}; }
 };
 
 // The whole console state of one program run.
@@ -80,6 +87,9 @@ struct Console {
   Screen screen;
   int printer_col = 1;
   std::string printer_line;  // bytes of the printer line not yet ended
+  // Called with every datagram received, as the keyboard is polled; unset
+  // while nothing listens.
+  std::function<void(const std::string&)> datagram_arrived;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.
@@ -141,8 +151,12 @@ std::string repeat(char ch, int n);
 // Presents the screen and returns the waiting key or "" . Waits at most
 // until the clock's next whole second, so an idle poll loop sleeps and its
 // running clock and alarm check still see every second.
+// Datagrams that came during the wait go to the console's datagram_arrived
+// first; a datagram ends the wait early with "".
 std::string poll_key(Console& c);
 std::string wait_key(Console& c);
+// Starts listening for datagrams (see Backend::listen_datagrams).
+std::string listen_datagrams(Console& c, const std::string& address, int port);
 // Numeric value of one key, as single-key menus take it.
 int key_value(std::string_view key);
 // Prints the prompt, reads with echo until Enter, Backspace removes the last

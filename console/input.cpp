@@ -32,7 +32,15 @@ void erase_last_echo(Screen& s) {
 
 std::string poll_key(Console& c) {
   c.backend.present(c.screen);
-  return c.backend.read_key(until_next_second(c));
+  std::string key = c.backend.read_key(until_next_second(c));
+  if (c.datagram_arrived) {
+    for (const std::string& datagram : c.backend.take_datagrams()) c.datagram_arrived(datagram);
+  }
+  return key;
+}
+
+std::string listen_datagrams(Console& c, const std::string& address, int port) {
+  return c.backend.listen_datagrams(address, port);
 }
 
 std::string wait_key(Console& c) {

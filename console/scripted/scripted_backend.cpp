@@ -24,6 +24,11 @@ Script& Script::key(std::string key) {
   return *this;
 }
 
+Script& Script::datagram(std::string bytes) {
+  steps_.push_back({ScriptStep::Kind::kDatagram, std::move(bytes), 0, {}});
+  return *this;
+}
+
 Script& Script::idle(double seconds) {
   steps_.push_back({ScriptStep::Kind::kIdle, "", seconds, {}});
   return *this;
@@ -77,6 +82,13 @@ std::string ScriptedBackend::read_key(double max_wait) {
       step.action();
       continue;
     }
+    if (step.kind == ScriptStep::Kind::kDatagram) {
+      ++next_;
+      empty_polls_ = 0;
+      if (listening_on_.empty()) continue;
+      received_.push_back(step.key);
+      return "";  // the wait ends as it does on a real socket
+    }
     if (step.kind == ScriptStep::Kind::kUntil && step.seconds < 0) {
       // A time of day: the first such moment at or after the clock now.
       double day_start = clock_ - static_cast<double>(static_cast<long long>(clock_) % 86400);
@@ -116,6 +128,17 @@ void ScriptedBackend::short_beep() {
 
 void ScriptedBackend::printer_write(std::string_view bytes) {
   printed_.append(bytes);
+}
+
+std::string ScriptedBackend::listen_datagrams(const std::string& address, int port) {
+  if (listen_failure_.empty()) listening_on_ = address + ":" + std::to_string(port);
+  return listen_failure_;
+}
+
+std::vector<std::string> ScriptedBackend::take_datagrams() {
+  std::vector<std::string> taken;
+  taken.swap(received_);
+  return taken;
 }
 
 }  // namespace con

@@ -15,8 +15,8 @@ namespace con {
 struct ScriptEnded {};
 
 struct ScriptStep {
-  enum class Kind { kKey, kIdle, kUntil, kMeanwhile } kind = Kind::kKey;
-  std::string key;               // kKey
+  enum class Kind { kKey, kIdle, kUntil, kMeanwhile, kDatagram } kind = Kind::kKey;
+  std::string key;               // kKey; kDatagram: its bytes
   double seconds = 0;            // kIdle: how long; kUntil: clock time (epoch seconds)
   std::function<void()> action;  // kMeanwhile
 };
@@ -35,6 +35,8 @@ class Script {
   // Something done outside the program before the next key is read, as an
   // operator freeing disk space in another window.
   Script& meanwhile(std::function<void()> action);
+  // A datagram arriving now (dropped when the program does not listen).
+  Script& datagram(std::string bytes);
   const std::vector<ScriptStep>& steps() const { return steps_; }
 
  private:
@@ -61,7 +63,13 @@ class ScriptedBackend : public Backend {
   void tone(int hz, int ticks) override;
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
+  std::string listen_datagrams(const std::string& address, int port) override;
+  std::vector<std::string> take_datagrams() override;
 
+  // What listen_datagrams answers: "" (listening) or the reason it cannot.
+  void set_listen_failure(std::string reason) { listen_failure_ = std::move(reason); }
+  // "127.0.0.1:2237" once the program listens there, else "".
+  const std::string& listening_on() const { return listening_on_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   const std::string& printed() const { return printed_; }
   int presents() const { return presents_; }
@@ -76,6 +84,9 @@ class ScriptedBackend : public Backend {
   std::vector<ToneRecord> tones_;
   std::string printed_;
   int presents_ = 0;
+  std::string listen_failure_;
+  std::string listening_on_;
+  std::vector<std::string> received_;
 };
 
 }  // namespace con

@@ -26,6 +26,9 @@ namespace {
 constexpr double kTickSeconds = 1.0 / 18.2;
 constexpr int kEscapeDelayMs = 25;  // Esc alone, not the start of a key's sequence
 constexpr const char* kPrinterFile = "PRINTER.PRN";
+// Datagrams kept for a program that does not take them (during a tone or a
+// pause); beyond this the socket is left unread until they are taken.
+constexpr size_t kMaxReceived = 256;
 
 double monotonic_seconds() {
   timespec t{};
@@ -206,21 +209,30 @@ void NcursesBackend::after_resize() {
   present(last_);
 }
 
-void NcursesBackend::wait_input(double seconds, bool keyboard) {
-  pollfd fds[2];
+bool NcursesBackend::wait_input(double seconds, bool keyboard) {
+  pollfd fds[3];
   nfds_t count = 0;
   if (keyboard) fds[count++] = {fileno(in_), POLLIN, 0};
   const int wake = guard_wake_fd();
   if (wake >= 0) fds[count++] = {wake, POLLIN, 0};
+  const bool datagrams = keyboard && listener_.is_open() && received_.size() < kMaxReceived;
+  const nfds_t socket = count;
+  if (datagrams) fds[count++] = {listener_.fd(), POLLIN, 0};
   const int timeout = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000.0));
   // Interrupted by a signal (a resize, a stop): the caller looks again.
-  if (::poll(fds, count, timeout) <= 0 || !keyboard) return;
+  if (::poll(fds, count, timeout) <= 0 || !keyboard) return false;
   // The terminal has gone (its window was closed): end as on a hang-up
   // rather than wake again and again on it.
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     finish(last_);
     guard_die_of(SIGHUP);
   }
+  if (!datagrams || fds[socket].revents == 0) return false;
+  std::vector<std::string> got = listener_.read_waiting();
+  const size_t room = kMaxReceived - received_.size();
+  if (got.size() > room) got.resize(room);
+  for (std::string& datagram : got) received_.push_back(std::move(datagram));
+  return !got.empty();
 }
 
 std::string NcursesBackend::next_key() {
@@ -252,7 +264,7 @@ std::string NcursesBackend::read_key(double max_wait) {
     }
     const double left = deadline - monotonic_seconds();
     if (left <= 0) return "";
-    wait_input(left, true);
+    if (wait_input(left, true)) return "";
   }
 }
 
@@ -287,6 +299,16 @@ void NcursesBackend::printer_write(std::string_view bytes) {
   if (printer_fd_ < 0)
     printer_fd_ = ::open(kPrinterFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (printer_fd_ >= 0) write_all(printer_fd_, bytes);
+}
+
+std::string NcursesBackend::listen_datagrams(const std::string& address, int port) {
+  return listener_.open(address, port);
+}
+
+std::vector<std::string> NcursesBackend::take_datagrams() {
+  std::vector<std::string> taken;
+  taken.swap(received_);
+  return taken;
 }
 
 }  // namespace con

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console.h"
+#include "datagrams.h"
 
 struct screen;  // ncurses' own terminal record
 
@@ -34,6 +36,8 @@ class NcursesBackend : public Backend {
   void tone(int hz, int ticks) override;
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
+  std::string listen_datagrams(const std::string& address, int port) override;
+  std::vector<std::string> take_datagrams() override;
 
  private:
   void start_colours();
@@ -43,9 +47,10 @@ class NcursesBackend : public Backend {
   bool fits() const;
   void show_too_small();
   void after_resize();
-  // Waits until the keyboard has input, a stop signal came, or `seconds`
-  // passed (forever when negative).
-  void wait_input(double seconds, bool keyboard);
+  // Waits until the keyboard has input, a datagram came (while waiting for
+  // keys), a stop signal came, or `seconds` passed (forever when negative).
+  // True when datagrams were received.
+  bool wait_input(double seconds, bool keyboard);
   std::string next_key();
 
   FILE* out_;
@@ -59,6 +64,8 @@ class NcursesBackend : public Backend {
   bool drawn_valid_ = false;
   int cursor_shown_ = -1;
   int printer_fd_ = -1;
+  UdpListener listener_;
+  std::vector<std::string> received_;  // not yet taken by the program
 };
 
 }  // namespace con

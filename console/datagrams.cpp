@@ -1,0 +1,95 @@
+// The UDP listener: a non-blocking IPv4 socket on one address and port.
+#include "datagrams.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace con {
+namespace {
+
+bool is_multicast(in_addr address) {
+  return (ntohl(address.s_addr) >> 28) == 0xE;
+}
+
+}  // namespace
+
+bool parse_address_and_port(const std::string& text, std::string& address, int& port) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const std::string digits = text.substr(colon + 1);
+  if (digits.empty() || digits.size() > 5) return false;
+  int value = 0;
+  for (char ch : digits) {
+    if (ch < '0' || ch > '9') return false;
+    value = value * 10 + (ch - '0');
+  }
+  in_addr parsed{};
+  if (value < 1 || value > 65535 || inet_pton(AF_INET, text.substr(0, colon).c_str(), &parsed) != 1)
+    return false;
+  address = text.substr(0, colon);
+  port = value;
+  return true;
+}
+
+UdpListener::~UdpListener() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string UdpListener::open(const std::string& address, int port) {
+  if (fd_ >= 0) return "";
+  sockaddr_in where{};
+  where.sin_family = AF_INET;
+  where.sin_port = htons(static_cast<uint16_t>(port));
+  if (port < 1 || port > 65535 || inet_pton(AF_INET, address.c_str(), &where.sin_addr) != 1)
+    return "not an address and port";
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::strerror(errno);
+  const bool multicast = is_multicast(where.sin_addr);
+  // Several programs may hear one multicast group; a unicast port is ours
+  // alone, so a second listener is told the port is in use.
+  const int one = 1;
+  if (multicast) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) {
+    const std::string reason = std::strerror(errno);
+    ::close(fd);
+    return reason;
+  }
+  if (multicast) {
+    ip_mreq group{};
+    group.imr_multiaddr = where.sin_addr;
+    group.imr_interface.s_addr = htonl(INADDR_ANY);
+    const bool joined = ::setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) == 0;
+    // The sender may well use the loopback interface only.
+    group.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
+    const bool on_loopback =
+        ::setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) == 0;
+    if (!joined && !on_loopback) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      return reason;
+    }
+  }
+  fd_ = fd;
+  return "";
+}
+
+std::vector<std::string> UdpListener::read_waiting() {
+  std::vector<std::string> received;
+  if (fd_ < 0) return received;
+  std::string buffer(kMaxDatagramBytes, '\0');
+  while (received.size() < kDatagramsPerRead) {
+    const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), MSG_TRUNC);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;  // nothing more waiting (or an error the next read sees again)
+    if (static_cast<size_t>(n) > buffer.size()) continue;  // longer than any message taken
+    received.emplace_back(buffer.data(), static_cast<size_t>(n));
+  }
+  return received;
+}
+
+}  // namespace con

@@ -1,0 +1,42 @@
+// Datagrams from other programs on this machine or network: a UDP socket
+// bound to one address and port (a multicast group joined when the address
+// is one), read without waiting and in bounded batches.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace con {
+
+// The largest datagram taken; a longer one is dropped whole.
+constexpr size_t kMaxDatagramBytes = 65536;
+// How many datagrams one read takes at most, so a flood cannot hold up the
+// keyboard: the rest wait in the socket for the next read.
+constexpr size_t kDatagramsPerRead = 32;
+
+// An IPv4 address and a port as typed: "127.0.0.1:2237". False when the
+// text is not of that form or the port is not 1 to 65535.
+bool parse_address_and_port(const std::string& text, std::string& address, int& port);
+
+class UdpListener {
+ public:
+  UdpListener() = default;
+  ~UdpListener();
+  UdpListener(const UdpListener&) = delete;
+  UdpListener& operator=(const UdpListener&) = delete;
+
+  // Binds to `address` and `port` (only that address is listened on) and,
+  // for a multicast group, joins it. "" when listening, else the reason it
+  // cannot, in a few words ("Address already in use").
+  std::string open(const std::string& address, int port);
+  bool is_open() const { return fd_ >= 0; }
+  // For poll(): readable when a datagram waits.
+  int fd() const { return fd_; }
+  // The datagrams waiting now, at most kDatagramsPerRead; never waits.
+  std::vector<std::string> read_waiting();
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace con

@@ -1,0 +1,76 @@
+// The UDP listener and the key wait that wakes for datagrams: one address
+// only, a port in use told as a reason, reads bounded per poll, and the
+// scripted backend delivering datagrams at their place in a key script.
+#include "datagrams.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/wsjtx_datagrams.h"
+#include "scripted/scripted_backend.h"
+
+namespace {
+
+TEST(Datagrams, AddressAndPortAsTyped) {
+  const std::pair<const char*, bool> cases[] = {
+      {"127.0.0.1:2237", true}, {"224.0.0.1:2237", true},   {"0.0.0.0:1", true},
+      {"127.0.0.1:0", false},   {"127.0.0.1:65536", false}, {"127.0.0.1", false},
+      {":2237", false},         {"localhost:2237", false},  {"127.0.0.1:22x7", false},
+      {"::1:2237", false},
+  };
+  for (const auto& [text, ok] : cases) {
+    std::string address;
+    int port = 0;
+    EXPECT_EQ(con::parse_address_and_port(text, address, port), ok) << text;
+    if (ok) {
+      EXPECT_EQ(address + ":" + std::to_string(port), text);
+    }
+  }
+}
+
+TEST(Datagrams, ListenerReadsInBoundedBatchesAndKeepsItsPort) {
+  const int port = harness::free_udp_port();
+  con::UdpListener listener;
+  ASSERT_EQ(listener.open("127.0.0.1", port), "");
+  con::UdpListener second;
+  EXPECT_EQ(second.open("127.0.0.1", port), "Address already in use");
+  EXPECT_FALSE(second.is_open());
+  EXPECT_EQ(second.open("127.0.0.300", port), "not an address and port");
+  EXPECT_TRUE(listener.read_waiting().empty()) << "nothing waits: no wait either";
+  const size_t sent = con::kDatagramsPerRead + 8;
+  for (size_t i = 0; i < sent; ++i)
+    ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, "datagram " + std::to_string(i)));
+  const std::vector<std::string> first = listener.read_waiting();
+  ASSERT_EQ(first.size(), con::kDatagramsPerRead);
+  EXPECT_EQ(first.front(), "datagram 0");
+  const std::vector<std::string> rest = listener.read_waiting();
+  ASSERT_EQ(rest.size(), 8u);
+  EXPECT_EQ(rest.back(), "datagram " + std::to_string(sent - 1));
+}
+
+TEST(Datagrams, MulticastGroupIsSharedByItsListeners) {
+  const int port = harness::free_udp_port();
+  con::UdpListener one, two;
+  ASSERT_EQ(one.open("224.0.0.1", port), "");
+  EXPECT_EQ(two.open("224.0.0.1", port), "") << "several programs hear one group";
+}
+
+TEST(Datagrams, ScriptedDatagramsArriveBetweenKeysWhileListening) {
+  con::Script script;
+  script.datagram("before listening").type("a").datagram("one").datagram("two").type("b");
+  con::ScriptedBackend backend(script, 0);
+  con::Console c(backend);
+  std::vector<std::string> arrived;
+  c.datagram_arrived = [&](const std::string& d) { arrived.push_back(d); };
+  EXPECT_EQ(con::poll_key(c), "a") << "a datagram nobody listens for is lost";
+  ASSERT_EQ(con::listen_datagrams(c, "127.0.0.1", 2237), "");
+  EXPECT_EQ(backend.listening_on(), "127.0.0.1:2237");
+  EXPECT_EQ(con::poll_key(c), "") << "a datagram ends the wait";
+  EXPECT_EQ(con::wait_key(c), "b");
+  EXPECT_EQ(arrived, (std::vector<std::string>{"one", "two"}));
+  con::ScriptedBackend refusing(con::Script{}, 0);
+  refusing.set_listen_failure("Address already in use");
+  con::Console r(refusing);
+  EXPECT_EQ(con::listen_datagrams(r, "127.0.0.1", 2237), "Address already in use");
+}
+
+}  // namespace
