@@ -1,0 +1,112 @@
+// Writing and reading ADIF fields and records.
+#include "digital/adif.h"
+
+#include <cctype>
+
+namespace kestrel {
+namespace {
+
+// The longest length a field may claim: more than any QSO field needs, and
+// small enough that a wild number cannot take the reader far.
+constexpr size_t kLongestField = 65536;
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+struct Tag {
+  std::string name;
+  size_t length = 0;
+  bool has_length = false;
+};
+
+// The tag "<NAME:LENGTH[:TYPE]>" or "<NAME>" between `open` and `close`.
+bool parse_tag(std::string_view inside, Tag& tag) {
+  const size_t colon = inside.find(':');
+  tag.name = upper(inside.substr(0, colon));
+  if (tag.name.empty()) return false;
+  for (char ch : tag.name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  std::string_view rest = inside.substr(colon + 1);
+  rest = rest.substr(0, rest.find(':'));
+  if (rest.empty() || rest.size() > 6) return false;
+  for (char ch : rest) {
+    if (ch < '0' || ch > '9') return false;
+    tag.length = tag.length * 10 + static_cast<size_t>(ch - '0');
+  }
+  tag.has_length = true;
+  return tag.length <= kLongestField;
+}
+
+}  // namespace
+
+std::string adif_field(std::string_view name, std::string_view value) {
+  if (value.empty()) return "";
+  return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + std::string(value) +
+         " ";
+}
+
+std::string adif_record_text(const AdifRecord& record) {
+  std::string text;
+  for (const auto& [name, value] : record) text += adif_field(name, value);
+  return text + "<EOR>\r\n";
+}
+
+std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records) {
+  std::vector<AdifRecord> records;
+  size_t at = 0;
+  // A header is any text before the first tag when the file does not start
+  // with one; it ends at <EOH>.
+  if (!text.empty() && text[0] != '<') {
+    bool found = false;
+    for (size_t open = text.find('<'); open != std::string_view::npos;
+         open = text.find('<', open + 1)) {
+      if (upper(text.substr(open, 5)) == "<EOH>") {
+        at = open + 5;
+        found = true;
+        break;
+      }
+    }
+    if (!found) return records;
+  }
+  AdifRecord record;
+  while (records.size() < max_records) {
+    const size_t open = text.find('<', at);
+    if (open == std::string_view::npos) break;
+    const size_t close = text.find('>', open);
+    if (close == std::string_view::npos) break;
+    Tag tag;
+    if (!parse_tag(text.substr(open + 1, close - open - 1), tag)) {
+      at = open + 1;  // a stray "<" in free text
+      continue;
+    }
+    at = close + 1;
+    if (tag.name == "EOR") {
+      records.push_back(std::move(record));
+      record.clear();
+      continue;
+    }
+    if (tag.name == "EOH") {
+      record.clear();
+      continue;
+    }
+    if (!tag.has_length) continue;
+    if (tag.length > text.size() - at) break;
+    record.emplace_back(tag.name, std::string(text.substr(at, tag.length)));
+    at += tag.length;
+  }
+  return records;
+}
+
+std::string adif_value(const AdifRecord& record, std::string_view name) {
+  for (const auto& [field, value] : record) {
+    if (field == name) return value;
+  }
+  return "";
+}
+
+}  // namespace kestrel

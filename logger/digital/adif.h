@@ -1,0 +1,29 @@
+// ADIF records: the tagged "<NAME:LENGTH>value" fields that logging
+// programs exchange QSOs in, written and read back. Pure text work.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kestrel {
+
+// Fields of one record in their order; names in upper case.
+using AdifRecord = std::vector<std::pair<std::string, std::string>>;
+
+// "<CALL:4>Q1AW " for a field; an empty value writes nothing.
+std::string adif_field(std::string_view name, std::string_view value);
+// The fields of a record and its "<EOR>", on one line ending in CR LF.
+std::string adif_record_text(const AdifRecord& record);
+
+// The records of an ADIF text: after its header when it has one (a text
+// that does not start with "<" does), each ended by <EOR>. A field whose
+// length runs past the text ends the reading; a record not ended is
+// dropped. At most `max_records` are read.
+std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records);
+
+// The value of a field, "" when the record has none.
+std::string adif_value(const AdifRecord& record, std::string_view name);
+
+}  // namespace kestrel

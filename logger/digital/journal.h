@@ -1,0 +1,57 @@
+// The journal of digital QSOs beside the LOG file (BASENAME.DIG): one ADIF
+// record for every QSO received from WSJT-X, with what became of it. The
+// LOG file stays as it always was; the journal only adds what it cannot
+// hold (mode, frequency, reports, the sender's times).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "digital/received_qso.h"
+
+namespace kestrel {
+
+enum class DigitalOutcome {
+  kLogged,
+  kDuplicate,
+  kRefusedBand,  // a frequency outside the contest's bands
+  kRefusedGrid,  // no grid, or not a grid
+  kRefusedCall,  // not a call sign the prompt would take
+  kLogFull,
+  kNotSaved,      // the LOG file could not be written
+  kAfterLogging,  // arrived after logging had ended: not in the LOG file
+};
+
+struct JournalEntry {
+  ReceivedQso qso;
+  DigitalOutcome outcome = DigitalOutcome::kLogged;
+  // As the LOG file holds it, when logged: call sign (a rover in the
+  // logger's form), band text and hhmm.
+  std::string log_call;
+  std::string log_band;
+  std::string log_time;
+};
+
+// "TEST.DIG" for the base name "TEST".
+std::string journal_file_name(const std::string& base_name);
+
+// "logged", "duplicate", ... as the journal writes them.
+std::string outcome_text(DigitalOutcome outcome);
+std::optional<DigitalOutcome> outcome_of_text(std::string_view text);
+
+// The bytes of one record. Every text is cut to printable characters
+// without quotes or angle brackets, so nothing a datagram carried can bend
+// the file.
+std::string journal_record_text(const JournalEntry& entry);
+// The journal's first bytes: a header that names the file.
+std::string journal_header_text();
+// Appends the record (after the header when the file is new) and syncs it.
+bool append_to_journal(const std::string& path, const JournalEntry& entry);
+
+// The entries of a journal's bytes, as far as they can be read; records
+// without a known outcome are passed over.
+std::vector<JournalEntry> read_journal(std::string_view bytes);
+
+}  // namespace kestrel

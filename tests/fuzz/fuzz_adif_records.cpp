@@ -1,0 +1,19 @@
+// Fuzzes the ADIF reader: any text gives records without a crash, and the
+// records written again read back the same (field names upper case).
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "digital/adif.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::vector<kestrel::AdifRecord> records = kestrel::read_adif(text, 1000);
+  std::string again;
+  for (kestrel::AdifRecord& record : records) {
+    std::erase_if(record, [](const auto& field) { return field.second.empty(); });
+    again += kestrel::adif_record_text(record);
+  }
+  if (kestrel::read_adif(again, 1000) != records) std::abort();
+  return 0;
+}
