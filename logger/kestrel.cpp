@@ -10,7 +10,12 @@
 namespace kestrel {
 
 int kestrel_main(con::Console& c) {
+  return run_kestrel(c, DigitalOptions{});
+}
+
+int run_kestrel(con::Console& c, const DigitalOptions& digital) {
   auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
+  run->digital.options = digital;
   run_startup(*run);
   run_logging(*run);
 }

@@ -9,6 +9,7 @@
 #include "data/station_data.h"
 #include "score/score_state.h"
 #include "state/aids_state.h"
+#include "state/digital_state.h"
 #include "state/logging_state.h"
 #include "state/printout_state.h"
 #include "state/settings.h"
@@ -27,6 +28,7 @@ struct Run {
   LoggingState logging;
   PrintoutState printout;
   AidsState aids;
+  DigitalState digital;
 };
 
 }  // namespace kestrel

@@ -13,6 +13,10 @@ constexpr int kUhfContest = 3;
 
 enum class BandCheck { kAccepted, kAskAgain, kKept };
 
+bool closed_in_uhf_contest(const Run& run, const std::string& band) {
+  return run.contest.kind == kUhfContest && (band == "50" || band == "144");
+}
+
 // The abbreviated forms operators type for the bands above 144 MHz.
 std::string unabbreviated(const LogTables& log, const std::string& entry) {
   static const struct {
@@ -53,7 +57,7 @@ BandCheck check_band(Run& run, const std::string& entry) {
   LoggingState& l = run.logging;
   const std::string band = band_named_by(run.log, entry);
   if (band.empty()) return BandCheck::kAskAgain;
-  if (run.contest.kind == kUhfContest && (band == "50" || band == "144")) {
+  if (closed_in_uhf_contest(run, band)) {
     return l.band_set ? BandCheck::kKept : BandCheck::kAskAgain;
   }
   l.band_index = band_index_of(run.log, band);
@@ -90,6 +94,12 @@ void select_first_band(Run& run) {
   }
   l.band_set = false;
   if (check_band(run, first) != BandCheck::kAccepted) ask_until_accepted(run);
+}
+
+bool band_in_contest(const Run& run, int band_index) {
+  const std::string band = band_text_of(run.log, band_index);
+  if (run.contest.sprint) return band_index_of(run.log, run.contest.sprint_band) == band_index;
+  return !closed_in_uhf_contest(run, band);
 }
 
 void change_band(Run& run, const std::string& entry) {

@@ -3,6 +3,7 @@
 #include "logging/logging.h"
 
 #include "aids/beams.h"
+#include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
 
@@ -47,14 +48,14 @@ void loop_top(Run& run, Redraw redraw) {
 
 void run_logging(Run& run) {
   note_rover_at_start(run);
+  start_listening(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {
     loop_top(run, redraw);
-    const std::optional<std::string> entry = read_entry(run);
-    // An alarm that sounded while the operator was idle brings back the
-    // whole screen, as M does.
-    redraw = entry ? handle_entry(run, *entry) : Redraw::kWholeScreen;
+    std::variant<std::string, Redraw> read = read_entry(run);
+    const std::string* entry = std::get_if<std::string>(&read);
+    redraw = entry ? handle_entry(run, *entry) : std::get<Redraw>(read);
   }
 }
 

@@ -6,8 +6,9 @@
 
 namespace kestrel {
 
-// Runs logging from the band selection on; never returns: P and PW go on
-// to the print menu, which ends the program.
+// Runs logging from the band selection on (listening for digital QSOs in
+// real-time logging); never returns: P and PW go on to the print menu,
+// which ends the program.
 [[noreturn]] void run_logging(Run& run);
 
 }  // namespace kestrel

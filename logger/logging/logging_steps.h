@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "run.h"
@@ -21,6 +22,9 @@ enum class Redraw { kUsual, kWholeScreen };
 void select_first_band(Run& run);
 // A band change typed at the call-sign prompt.
 void change_band(Run& run, const std::string& entry);
+// True when QSOs on the band count in this contest: not 50 and 144 MHz in
+// the UHF contest, only the Sprint's band in a Sprint.
+bool band_in_contest(const Run& run, int band_index);
 
 // ---- the screen ----
 void draw_header_and_panel(Run& run);
@@ -37,9 +41,10 @@ void erase_message_rows(Run& run);
 void draw_idle_line(Run& run);
 
 // ---- the prompt ----
-// Reads one entry key by key; nullopt when an alarm fired while idle (the
-// loop then redraws the whole screen).
-std::optional<std::string> read_entry(Run& run);
+// Reads one entry key by key. Ends without one, with what the loop top must
+// redraw, when an alarm fired while idle or digital QSOs came and were
+// logged (the entry typed so far is kept for the next prompt).
+std::variant<std::string, Redraw> read_entry(Run& run);
 
 // ---- dispatch ----
 Redraw handle_entry(Run& run, std::string entry);
@@ -51,7 +56,8 @@ Redraw enter_qso(Run& run, const std::string& call, CallFrom from);
 struct NewQso {
   std::string call;
   std::string grid;
-  std::string time;  // hhmm
+  std::string time;    // hhmm
+  int band_index = 0;  // the band it is logged on: the current band when typed
 };
 // After the confirmation: the new-grid decision, the printout and the save;
 // a new grid asks for the whole screen.
@@ -65,5 +71,10 @@ struct WorkedBefore {
 WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band);
 // True when no QSO on this band has this grid.
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid);
+// Where a call sign has the digit it needs: 1 (its second character) or 2
+// (its third), counted from 0; 0 when it has none there.
+size_t call_sign_digit(const std::string& call);
+// The time of a QSO logged in real time: the clock's hhmm.
+std::string clock_hhmm(con::Console& c);
 
 }  // namespace kestrel

@@ -6,6 +6,7 @@
 #include "aids/alarms.h"
 #include "colours.h"
 #include "console.h"
+#include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 
 namespace kestrel {
@@ -82,10 +83,11 @@ long whole_second(con::Console& c) {
 
 }  // namespace
 
-std::optional<std::string> read_entry(Run& run) {
+std::variant<std::string, Redraw> read_entry(Run& run) {
   con::Console& c = run.console;
   LoggingState& l = run.logging;
   long shown_second = -1;
+  show_digital_lines(run);
   for (;;) {
     draw_prompt(run);
     std::string key;
@@ -93,11 +95,13 @@ std::optional<std::string> read_entry(Run& run) {
       key = con::upper_case(con::poll_key(c));
       run.aids.alarm_sounded = false;
       l.new_grid = false;
+      if (key.empty() && digital_qsos_waiting(run)) return log_waiting_digital_qsos(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);
       if (second == shown_second) continue;
       shown_second = second;
-      if (check_alarm(run)) return std::nullopt;
+      // An alarm that sounded brings back the whole screen, as M does.
+      if (check_alarm(run)) return Redraw::kWholeScreen;
       draw_idle_line(run);
     }
     if (key[0] == kEnter && key.size() == 1) {

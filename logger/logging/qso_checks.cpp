@@ -1,5 +1,6 @@
 // The searches QSO entry makes over the QSOs logged so far: the stations
 // worked before and the duplicate, and whether a grid is new on the band.
+#include "console.h"
 #include "logging/logging_steps.h"
 
 namespace kestrel {
@@ -21,6 +22,18 @@ bool is_new_grid(const LogTables& log, const std::string& band, const std::strin
     if (q.band == band && q.grid_time.compare(0, 4, grid) == 0) return false;
   }
   return true;
+}
+
+size_t call_sign_digit(const std::string& call) {
+  for (size_t p = 1; p <= 2; ++p) {
+    if (p < call.size() && call[p] >= '0' && call[p] <= '9') return p;
+  }
+  return 0;
+}
+
+std::string clock_hhmm(con::Console& c) {
+  const std::string clock = con::time_text(c);
+  return clock.substr(0, 2) + clock.substr(3, 2);
 }
 
 }  // namespace kestrel

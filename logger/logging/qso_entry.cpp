@@ -32,14 +32,9 @@ bool numerals_confirmed(Run& run) {
 
 // A call sign needs a digit in position 2 or 3; others are dropped silently.
 bool call_accepted(Run& run, const std::string& call) {
-  for (size_t p = 1; p <= 2; ++p) {
-    if (p + 1 < call.size() && is_digit(call[p]) && is_digit(call[p + 1]) &&
-        !numerals_confirmed(run)) {
-      return false;
-    }
-    if (p < call.size() && is_digit(call[p])) return true;
-  }
-  return false;
+  const size_t p = call_sign_digit(call);
+  if (p == 0) return false;
+  return !(p + 1 < call.size() && is_digit(call[p + 1])) || numerals_confirmed(run);
 }
 
 // Reports every earlier QSO with the station; true when it is a duplicate
@@ -185,11 +180,10 @@ Redraw enter_qso(Run& run, const std::string& entry, CallFrom from) {
   }
   std::string time = typed.time;
   if (real_time) {
-    const std::string clock = con::time_text(c);
-    time = clock.substr(0, 2) + clock.substr(3, 2);
+    time = clock_hhmm(c);
     con::print(c, "UTC Time of QSO is " + time, End::kLine);
   }
-  return save_qso(run, {call, *grid, time});
+  return save_qso(run, {call, *grid, time, l.band_index});
 }
 
 }  // namespace kestrel

@@ -23,16 +23,15 @@ std::string new_grid_marker(int number, const std::string& band) {
 
 // The band column of the log line: on the first QSO of a new UTC day in
 // real-time logging it also carries that day's date.
-std::string band_column(Run& run, const std::string& time) {
-  const LoggingState& l = run.logging;
-  if (run.settings.logging_mode != LoggingMode::kRealTime || qso_total(run.log) == 0) return l.band;
-  if (!starts_next_day(time_of(run.log.records[last_qso_record(run.log)]), time)) return l.band;
+std::string band_column(Run& run, const std::string& band, const std::string& time) {
+  if (run.settings.logging_mode != LoggingMode::kRealTime || qso_total(run.log) == 0) return band;
+  if (!starts_next_day(time_of(run.log.records[last_qso_record(run.log)]), time)) return band;
   move_to_next_utc_day(run.printout.utc_day);
-  return l.band + l.band_filler + utc_day_date(run);
+  return band + band_filler_of(band) + utc_day_date(run);
 }
 
 void print_qso(Run& run, const QsoRecord& qso, const std::string& time) {
-  const std::string column = band_column(run, time);
+  const std::string column = band_column(run, qso.band, time);
   const bool printer = run.settings.printer_in_use;
   if (printer) print_log_line(run, column, qso, log_new_grid_text(qso));
   ++run.printout.page_line;
@@ -56,11 +55,12 @@ void report_not_saved(Run& run, const std::string& call) {
 Redraw save_qso(Run& run, const NewQso& qso) {
   LogTables& log = run.log;
   LoggingState& l = run.logging;
-  const bool new_grid = is_new_grid(log, l.band, qso.grid);
-  const int grid_number = log.grid_count[l.band_index] + 1;
+  const int b = qso.band_index;
+  const std::string band = band_text_of(log, b);
+  const bool new_grid = is_new_grid(log, band, qso.grid);
+  const int grid_number = log.grid_count[b] + 1;
   const QsoRecord record{
-      l.band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, l.band) : " "),
-      qso.call};
+      band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, band) : " "), qso.call};
   const int utc_day = run.printout.utc_day;
   print_qso(run, record, qso.time);
   const int r = log.next_record;
@@ -68,9 +68,10 @@ Redraw save_qso(Run& run, const NewQso& qso) {
   Redraw redraw = Redraw::kUsual;
   if (append_qso(run.settings.log_file_name, log, r)) {
     ++log.next_record;
-    ++log.qso_count[l.band_index];
+    ++log.qso_count[b];
+    log.band_in_use[b] = 1;  // a digital QSO may be on another band
     if (new_grid) {
-      log.grid_count[l.band_index] = grid_number;
+      log.grid_count[b] = grid_number;
       l.new_grid = true;
       redraw = Redraw::kWholeScreen;
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kestsubs/check_sheets.h"
+#include "logging/digital_qsos.h"
 #include "print/equipment_list.h"
 #include "print/grid_sheets.h"
 #include "print/log_sheets.h"
@@ -119,6 +120,7 @@ void run_printout(Run& run, int choice) {
 }  // namespace
 
 void enter_print_menu(Run& run, bool form_feed) {
+  end_digital_logging(run);
   run.beams.records.clear();
   if (form_feed && run.settings.printer_in_use) con::form_feed(run.console);
   show_print_menu(run);
@@ -126,7 +128,12 @@ void enter_print_menu(Run& run, bool form_feed) {
 
 void exit_program(Run& run) {
   con::Console& c = run.console;
-  if (run.station.call == kPrinterSetupStation) con::end_program(0);
+  const std::string digital = digital_exit_line(run);
+  if (run.station.call == kPrinterSetupStation) {
+    // This station's exit keeps the menu on the screen.
+    if (!digital.empty()) print_at(c, 20, 5, digital);
+    con::end_program(0);
+  }
   con::clear_screen(c);
   con::locate(c, 4, 5);
   if (!run.settings.printer_in_use) {
@@ -136,6 +143,7 @@ void exit_program(Run& run) {
     con::new_line(c);
     con::new_line(c);
   }
+  if (!digital.empty()) print_line(c, 5, digital);
   con::end_program(0);
 }
 

@@ -1,0 +1,224 @@
+// Digital QSOs from WSJT-X through the same checks and the same save as a
+// typed QSO. Nothing from a datagram reaches a file or the screen before it
+// has passed the checks typed input passes.
+#include "logging/digital_qsos.h"
+
+#include "colours.h"
+#include "console.h"
+#include "digital/band_plan.h"
+#include "digital/journal.h"
+#include "logging/logging_steps.h"
+
+namespace kestrel {
+namespace {
+
+using con::End;
+
+constexpr int kNoticeRow = 24;  // below everything the logging screen shows
+constexpr int kLastMessageRow = 22;
+constexpr size_t kRemembered = 2048;  // QSOs remembered to know a resend
+constexpr size_t kLongestCall = 11;
+constexpr size_t kShownCall = 13;
+constexpr size_t kShownMode = 8;
+constexpr size_t kMessageWidth = 50;  // what erasing the message rows takes away
+
+std::string shown(const std::string& text, size_t longest) {
+  std::string out;
+  for (char ch : text) {
+    if (out.size() == longest) break;
+    if (ch >= 32 && ch < 127 && ch != '"') out += ch;
+  }
+  return out;
+}
+
+// A call sign as the prompt would take it: letters, digits and "/", 3 to
+// 11 characters, the digit in position 2 or 3. A rover's "/R" becomes the
+// logger's own rover form, the call, "/" and the grid.
+std::string logged_call_of(const std::string& sent, const std::string& grid) {
+  std::string call = con::upper_case(sent);
+  if (call.size() > 2 && call.compare(call.size() - 2, 2, "/R") == 0) {
+    if (!is_grid(grid)) return "";
+    call = call.substr(0, call.size() - 1) + grid;
+  }
+  if (call.size() < 3 || call.size() > kLongestCall || call_sign_digit(call) == 0) return "";
+  for (char ch : call) {
+    if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/')) return "";
+  }
+  return call;
+}
+
+std::string mhz_shown(uint64_t hz) {
+  const std::string text = frequency_mhz_text(hz);
+  return text.substr(0, text.size() - 3) + " MHz";
+}
+
+Redraw refuse(Run& run, JournalEntry& entry, DigitalOutcome outcome, const std::string& why) {
+  entry.outcome = outcome;
+  run.digital.report.push_back("Not logged: " + why);
+  con::error_beep(run.console);
+  return Redraw::kUsual;
+}
+
+// The checks and the save of one QSO; the report says what became of it.
+Redraw log_one(Run& run, JournalEntry& entry) {
+  DigitalState& d = run.digital;
+  const ReceivedQso& q = entry.qso;
+  const std::string grid = con::upper_case(q.grid.substr(0, 4));
+  const std::string call = logged_call_of(q.call, grid);
+  const int b = band_index_of_frequency(q.frequency_hz);
+  d.report.push_back(("Digital QSO " + shown(q.call, kShownCall) + "  " +
+                      mhz_shown(q.frequency_hz) + " " + shown(q.mode, kShownMode))
+                         .substr(0, kMessageWidth));
+  if (call.empty()) return refuse(run, entry, DigitalOutcome::kRefusedCall, "not a call sign");
+  if (b == 0 || !band_in_contest(run, b))
+    return refuse(run, entry, DigitalOutcome::kRefusedBand, "not a band of this contest");
+  if (!is_grid(grid)) return refuse(run, entry, DigitalOutcome::kRefusedGrid, "no grid");
+  if (run.log.next_record > kLastRecord)
+    return refuse(run, entry, DigitalOutcome::kLogFull, "the log is full");
+  const std::string band = band_text_of(run.log, b);
+  const WorkedBefore found = worked_before(run.log, call, band);
+  for (int r : found.records) d.report.push_back("Worked on " + run.log.records[r].band + " MHz");
+  entry.log_call = call;
+  entry.log_band = band;
+  if (found.duplicate != 0) {
+    entry.outcome = DigitalOutcome::kDuplicate;
+    d.report.push_back("Duplicate Call for " + band + " MHz at " +
+                       time_of(run.log.records[found.duplicate]));
+    con::error_beep(run.console);
+    return Redraw::kUsual;
+  }
+  entry.log_time = clock_hhmm(run.console);
+  const int before = run.log.next_record;
+  const Redraw redraw = save_qso(run, {call, grid, entry.log_time, b});
+  if (run.log.next_record == before) {
+    entry.outcome = DigitalOutcome::kNotSaved;
+    d.report.push_back("Not logged: the LOG file could not be written");
+    return redraw;
+  }
+  entry.outcome = DigitalOutcome::kLogged;
+  d.report.push_back("Logged " + call + " " + grid + " on " + band + " MHz at " + entry.log_time);
+  return redraw;
+}
+
+void journal(Run& run, const JournalEntry& entry) {
+  const std::string name = journal_file_name(run.settings.base_name);
+  if (append_to_journal(name, entry)) return;
+  if (run.digital.logging_ended) return;
+  run.digital.report.push_back("Disk error: " + name + " not written");
+  con::error_beep(run.console);
+}
+
+void journal_after_logging(Run& run, const ReceivedQso& qso) {
+  JournalEntry entry{qso, DigitalOutcome::kAfterLogging, "", "", ""};
+  journal(run, entry);
+  ++run.digital.after_logging;
+}
+
+}  // namespace
+
+void start_listening(Run& run) {
+  DigitalState& d = run.digital;
+  if (!d.options.listen || run.settings.logging_mode != LoggingMode::kRealTime) return;
+  con::Console& c = run.console;
+  const std::string reason = con::listen_datagrams(c, d.options.address, d.options.port);
+  if (!reason.empty()) {
+    d.notice = "Digital QSOs are not being received: " + d.options.address + ":" +
+               std::to_string(d.options.port) + ": " + reason;
+    return;
+  }
+  c.datagram_arrived = [&run](const std::string& datagram) { take_datagram(run, datagram); };
+}
+
+void take_datagram(Run& run, const std::string& datagram) {
+  DigitalState& d = run.digital;
+  const std::optional<WsjtxMessage> message = decode_wsjtx(datagram);
+  if (!message) return;
+  const std::optional<ReceivedQso> qso = received_qso_of(*message);
+  if (!qso) return;
+  for (const ReceivedQso& earlier : d.seen) {
+    if (same_qso(earlier, *qso)) return;
+  }
+  d.seen.push_back(*qso);
+  if (d.seen.size() > kRemembered) d.seen.pop_front();
+  if (d.logging_ended) {
+    journal_after_logging(run, *qso);
+    return;
+  }
+  // More than the log could ever hold: refused as by a full log.
+  if (d.waiting.size() >= static_cast<size_t>(kQsoRecordCount)) {
+    journal(run, {*qso, DigitalOutcome::kLogFull, "", "", ""});
+    return;
+  }
+  d.waiting.push_back(*qso);
+}
+
+bool digital_qsos_waiting(const Run& run) {
+  return !run.digital.waiting.empty();
+}
+
+Redraw log_waiting_digital_qsos(Run& run) {
+  DigitalState& d = run.digital;
+  LoggingState& l = run.logging;
+  if (!d.entry_kept) {
+    d.entry_kept = true;
+    d.kept_entry = l.entry;
+    d.kept_typing = l.typing;
+  }
+  d.report.clear();
+  Redraw redraw = Redraw::kUsual;
+  while (!d.waiting.empty()) {
+    JournalEntry entry{d.waiting.front(), DigitalOutcome::kLogged, "", "", ""};
+    d.waiting.pop_front();
+    ++l.entry_counter;  // one entry, as a typed QSO is
+    if (log_one(run, entry) == Redraw::kWholeScreen) redraw = Redraw::kWholeScreen;
+    journal(run, entry);
+  }
+  return redraw;
+}
+
+void show_digital_lines(Run& run) {
+  con::Console& c = run.console;
+  DigitalState& d = run.digital;
+  LoggingState& l = run.logging;
+  if (d.entry_kept) {
+    l.entry = d.kept_entry;
+    l.typing = d.kept_typing;
+    d.entry_kept = false;
+  }
+  if (!d.notice.empty()) {
+    // In the colours of the status line, as the logger's other warnings.
+    con::colour(c, kTitleLine);
+    print_at(c, kNoticeRow, 1, " " + d.notice.substr(0, con::kCols - 3) + " ");
+  }
+  con::colour(c, con::kNormalText);
+  if (d.report.empty()) return;
+  // The last lines when they do not all fit.
+  const int first_row = l.top_offset + 11;
+  const size_t room = static_cast<size_t>(kLastMessageRow - first_row + 1);
+  const size_t skip = d.report.size() > room ? d.report.size() - room : 0;
+  for (int row = first_row; row <= kLastMessageRow; ++row)
+    print_at(c, row, 1, con::spaces(kMessageWidth));
+  for (size_t i = skip; i < d.report.size(); ++i)
+    print_at(c, first_row + static_cast<int>(i - skip), 1, d.report[i]);
+  d.report.clear();
+}
+
+void end_digital_logging(Run& run) {
+  DigitalState& d = run.digital;
+  d.logging_ended = true;
+  while (!d.waiting.empty()) {
+    journal_after_logging(run, d.waiting.front());
+    d.waiting.pop_front();
+  }
+}
+
+std::string digital_exit_line(Run& run) {
+  for (const std::string& datagram : run.console.backend.take_datagrams())
+    take_datagram(run, datagram);
+  const int n = run.digital.after_logging;
+  if (n == 0) return "";
+  return "Digital QSOs received after logging ended: " + std::to_string(n) + ", kept in " +
+         journal_file_name(run.settings.base_name);
+}
+
+}  // namespace kestrel

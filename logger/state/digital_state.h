@@ -1,0 +1,36 @@
+// What the logger keeps about QSOs that WSJT-X announces over UDP: where it
+// listens, the QSOs waiting for the logging screen, and what the operator
+// is told about them.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "digital/received_qso.h"
+
+namespace kestrel {
+
+struct DigitalOptions {
+  bool listen = true;
+  std::string address = "127.0.0.1";  // WSJT-X's own default
+  int port = 2237;
+};
+
+struct DigitalState {
+  DigitalOptions options;
+  // Why digital QSOs are not being received, for the logging screen; ""
+  // while they are, or when the operator chose not to listen.
+  std::string notice;
+  std::deque<ReceivedQso> waiting;  // for the logging screen, in arrival order
+  std::deque<ReceivedQso> seen;     // taken lately, to know a resend
+  bool logging_ended = false;
+  int after_logging = 0;            // journalled as not logged
+  std::vector<std::string> report;  // what became of the last ones, for the message rows
+  // The prompt's entry, kept across the redraw after digital QSOs.
+  bool entry_kept = false;
+  std::string kept_entry;
+  bool kept_typing = false;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,197 @@
+// QSOs from WSJT-X at the logging screen: logged as typed ones are, on the
+// band of their frequency, with the partly typed call kept; held while a
+// dialogue is up; journalled as not logged after the print menu; refused
+// when the contest or the checks of typed input do not allow them.
+#include <gtest/gtest.h>
+
+#include "digital/journal.h"
+#include "harness/kestrel_keys.h"
+#include "harness/wsjtx_datagrams.h"
+#include "kestrel.h"
+#include "logging/logging_fixture.h"
+
+namespace {
+
+using namespace logging_test;
+using con::Script;
+using harness::WsjtxQso;
+using kestrel::DigitalOutcome;
+
+constexpr const char* kJournal = "TEST.DIG";
+
+WsjtxQso qso(const std::string& call, const std::string& grid, uint64_t hz,
+             const std::string& mode = "FT8") {
+  WsjtxQso q;
+  q.call = call;
+  q.grid = grid;
+  q.frequency_hz = hz;
+  q.mode = mode;
+  return q;
+}
+
+std::vector<DigitalOutcome> outcomes(const std::string& journal) {
+  std::vector<DigitalOutcome> found;
+  for (const kestrel::JournalEntry& e : kestrel::read_journal(journal)) found.push_back(e.outcome);
+  return found;
+}
+
+// Ten QSOs on 144 at 1800 so the screen shows the last five and the idle
+// line, Q1AW among them on 432.
+Log busy_log() {
+  Log log;
+  log.retrieved = true;
+  log.qsos = new_grids("144", 9);
+  log.qsos.insert(log.qsos.begin(), {"432", "FN201800 1 - 432", "Q1AW"});
+  return log;
+}
+
+TEST(DigitalQsos, LoggedAtThePromptWhileACallIsBeingTyped) {
+  const WsjtxQso pair = qso("Q5DD", "EM15", 144'200'000, "MSK144");
+  Script keys = Script{}.type("Q9");
+  keys.datagram(harness::wsjtx_qso_logged(qso("q1aw", "FN20xx", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q2BB", "EM12", 50'313'000, "FT4"), true));
+  keys.datagram(harness::wsjtx_heartbeat());
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'175'000)));
+  keys.datagram(harness::wsjtx_logged_adif(qso("Q3XY/R", "FN42", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q4CC", "", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(pair)).datagram(harness::wsjtx_logged_adif(pair));
+  keys.idle(1);
+  harness::LoggerRun before = run_logging(busy_log(), keys);
+  const harness::ProgramRun& p = before.program;
+  EXPECT_EQ(p.file(kLogFile), file_bytes(busy_log()) +
+                                  record_bytes("144", "FN20180010 - 144", "Q1AW") +
+                                  record_bytes("50", "EM121800 1 - 50", "Q2BB") +
+                                  record_bytes("144", "FN42180011 - 144", "Q3XY/FN42") +
+                                  record_bytes("144", "EM15180012 - 144", "Q5DD"));
+  EXPECT_EQ(outcomes(p.file(kJournal)),
+            (std::vector<DigitalOutcome>{DigitalOutcome::kLogged, DigitalOutcome::kLogged,
+                                         DigitalOutcome::kDuplicate, DigitalOutcome::kLogged,
+                                         DigitalOutcome::kRefusedGrid, DigitalOutcome::kLogged}))
+      << "the type 5 and 12 of one QSO are journalled once";
+  const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(p.file(kJournal));
+  EXPECT_EQ(journal[1].qso.mode, "FT4");
+  EXPECT_EQ(journal[1].log_band, "50");
+  EXPECT_EQ(journal[3].log_call, "Q3XY/FN42");
+  EXPECT_EQ(journal[5].qso.mode, "MSK144");
+  EXPECT_EQ(before.run->logging.band, "144") << "the operator stays on the band";
+  EXPECT_EQ(before.run->log.band_in_use[1], 1);
+  // A new grid brings the panel back with the score; the last QSOs show
+  // the digital ones, and the prompt still holds what was typed.
+  EXPECT_EQ(p.line(1),
+            "   KESTREL  v5.2                                      Score so far =     210")
+      << p.screen_dump();
+  EXPECT_EQ(p.line(11), "      11      144      Q1AW          FN20           144  Grids = 12");
+  EXPECT_EQ(p.line(12), "      12      50       Q2BB          EM12           Total QSOs = 14");
+  EXPECT_EQ(p.line(13), "      13      144      Q3XY/FN42     FN42              New Grid");
+  EXPECT_EQ(p.line(14).substr(0, 41), "      14      144      Q5DD          EM15");
+  EXPECT_EQ(p.line(17), " Call sign Q9_");
+  EXPECT_EQ(p.line(18), "Digital QSO Q5DD  144.200 MHz MSK144");
+  EXPECT_EQ(p.line(19), "Logged Q5DD EM15 on 144 MHz at 1800");
+  // The typed call goes on to a QSO of its own.
+  Script more = keys;
+  more.type("ZZ").enter().line("em20").line("y");
+  harness::LoggerRun after = run_logging(busy_log(), more);
+  EXPECT_EQ(after.program.file(kLogFile),
+            p.file(kLogFile) + record_bytes("144", "EM20180013 - 144", "Q9ZZ"));
+}
+
+TEST(DigitalQsos, HeldDuringADialogueAndJournalledAfterLoggingEnded) {
+  Script keys = Script{}.line("q");  // the summary screen, waiting for a key
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q1BB", "EM11", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q1CC", "EM12", 432'100'000)));
+  keys.enter().idle(1).line("p");
+  keys.datagram(harness::wsjtx_logged_adif(qso("Q1DD", "EM13", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q1DD", "EM13", 144'174'000)));
+  keys.type("9");
+  harness::LoggerRun r = run_logging(busy_log(), keys);
+  const harness::ProgramRun& p = r.program;
+  EXPECT_EQ(p.file(kLogFile), file_bytes(busy_log()) +
+                                  record_bytes("144", "EM11180010 - 144", "Q1BB") +
+                                  record_bytes("432", "EM121800 2 - 432", "Q1CC"))
+      << "in arrival order, once the logging screen was back";
+  EXPECT_EQ(outcomes(p.file(kJournal)),
+            (std::vector<DigitalOutcome>{DigitalOutcome::kLogged, DigitalOutcome::kLogged,
+                                         DigitalOutcome::kAfterLogging}));
+  EXPECT_EQ(p.line(9), "    Digital QSOs received after logging ended: 1, kept in TEST.DIG")
+      << p.screen_dump();
+}
+
+TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
+  struct Case {
+    const char* name;
+    int contest_kind;
+    WsjtxQso sent;
+    DigitalOutcome outcome;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"UHF contest, 144", 3, qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kRefusedBand,
+       "Not logged: not a band of this contest"},
+      {"Sprint on 432, 144", 5, qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kRefusedBand,
+       "Not logged: not a band of this contest"},
+      {"outside the band table", 2, qso("Q1AW", "FN20", 28'074'000), DigitalOutcome::kRefusedBand,
+       "Not logged: not a band of this contest"},
+      {"a quote in the call", 2, qso("Q1\"AW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
+       "Not logged: not a call sign"},
+      {"a control character", 2, qso("Q1A\rW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
+       "Not logged: not a call sign"},
+      {"no digit in place", 2, qso("QAAW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
+       "Not logged: not a call sign"},
+      {"a rover without a grid", 2, qso("Q3XY/R", "", 144'174'000), DigitalOutcome::kRefusedCall,
+       "Not logged: not a call sign"},
+      {"not a grid", 2, qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
+       "Not logged: no grid"},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    log.contest.kind = c.contest_kind;
+    if (c.contest_kind == 5) log.contest.sprint_band = "432";
+    const std::string first_band = c.contest_kind == 2 ? "144" : "432";
+    Script keys = Script{}.line(first_band);
+    keys.datagram(harness::wsjtx_qso_logged(c.sent)).idle(1);
+    harness::LoggerRun r = run_logging(
+        log,
+        c.contest_kind == 5 ? Script{}.datagram(harness::wsjtx_qso_logged(c.sent)).idle(1) : keys);
+    const harness::ProgramRun& p = r.program;
+    const std::string journal = p.file(kJournal);
+    EXPECT_EQ(p.file(kLogFile), file_bytes(log)) << c.name;
+    EXPECT_EQ(outcomes(journal), std::vector<DigitalOutcome>{c.outcome}) << c.name;
+    EXPECT_EQ(p.line(12), c.told) << c.name << "\n" << p.screen_dump();
+    EXPECT_EQ(journal.find('"'), std::string::npos) << c.name;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 3)
+        << "two header lines and the record: " << c.name;
+  }
+}
+
+TEST(DigitalQsos, APortInUseIsToldOnTheLoggingScreenOnly) {
+  Log log;
+  log.prepare = [](kestrel::Run& run) {
+    dynamic_cast<con::ScriptedBackend&>(run.console.backend)
+        .set_listen_failure("Address already in use");
+  };
+  harness::LoggerRun r = run_logging(log, Script{}.line("144").idle(2));
+  EXPECT_EQ(r.program.line(24),
+            " Digital QSOs are not being received: 127.0.0.1:2237: Address already in use")
+      << r.program.screen_dump();
+  EXPECT_EQ(r.program.cell(24, 2).bg, 4);
+}
+
+TEST(DigitalQsos, NoListeningWithoutRealTimeLoggingOrWhenTurnedOff) {
+  for (const bool real_time : {true, false}) {
+    Log log;
+    log.mode = real_time ? kestrel::LoggingMode::kRealTime : kestrel::LoggingMode::kAfterTheContest;
+    log.prepare = [&](kestrel::Run& run) { run.digital.options.listen = !real_time; };
+    harness::LoggerRun r = run_logging(
+        log, Script{}.line("144").datagram(harness::wsjtx_qso_logged(WsjtxQso{})).idle(2));
+    EXPECT_EQ(r.program.backend->listening_on(), "") << real_time;
+    EXPECT_EQ(r.program.file(kLogFile), file_bytes(log));
+    EXPECT_FALSE(r.program.has_file(kJournal));
+    EXPECT_EQ(r.program.line(24), "");
+  }
+  // With no options the whole logger listens on WSJT-X's default.
+  harness::ProgramRun p =
+      harness::run_program(kestrel::kestrel_main, {}, harness::first_start_keys().line("144"));
+  EXPECT_EQ(p.backend->listening_on(), "127.0.0.1:2237");
+}
+
+}  // namespace
