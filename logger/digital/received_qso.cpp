@@ -21,6 +21,14 @@ bool all_digits(const std::string& text) {
   return true;
 }
 
+std::string upper(const std::string& text) {
+  std::string out = text;
+  for (char& ch : out) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return out;
+}
+
 int number_at(const std::string& text, size_t at, size_t size) {
   return std::atoi(text.substr(at, size).c_str());
 }
@@ -60,7 +68,7 @@ std::optional<ReceivedQso> received_qso_of(const WsjtxMessage& message) {
 }
 
 bool same_qso(const ReceivedQso& a, const ReceivedQso& b) {
-  if (a.call != b.call) return false;
+  if (upper(a.call) != upper(b.call)) return false;
   if (band_index_of_frequency(a.frequency_hz) != band_index_of_frequency(b.frequency_hz))
     return false;
   const std::optional<int64_t> end_a = a.time_off ? a.time_off : a.time_on;

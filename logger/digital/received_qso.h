@@ -26,8 +26,9 @@ struct ReceivedQso {
 // message; nothing when the ADIF text holds no record.
 std::optional<ReceivedQso> received_qso_of(const WsjtxMessage& message);
 
-// Both messages of one QSO, or a resend: the same call on the same
-// frequency band, ended within a minute.
+// Both messages of one QSO, or a resend: the same call (in any case) on the
+// same band, ended within a minute of each other. A second QSO with the
+// station takes longer than that.
 bool same_qso(const ReceivedQso& a, const ReceivedQso& b);
 
 // "144.174000" for 144174000 Hz: MHz with six decimals, as ADIF writes it.

@@ -20,12 +20,14 @@ using kestrel::DigitalOutcome;
 constexpr const char* kJournal = "TEST.DIG";
 
 WsjtxQso qso(const std::string& call, const std::string& grid, uint64_t hz,
-             const std::string& mode = "FT8") {
+             const std::string& mode = "FT8", int64_t later = 0) {
   WsjtxQso q;
   q.call = call;
   q.grid = grid;
   q.frequency_hz = hz;
   q.mode = mode;
+  q.time_on += later;
+  q.time_off += later;
   return q;
 }
 
@@ -51,7 +53,7 @@ TEST(DigitalQsos, LoggedAtThePromptWhileACallIsBeingTyped) {
   keys.datagram(harness::wsjtx_qso_logged(qso("q1aw", "FN20xx", 144'174'000)));
   keys.datagram(harness::wsjtx_qso_logged(qso("Q2BB", "EM12", 50'313'000, "FT4"), true));
   keys.datagram(harness::wsjtx_heartbeat());
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'175'000)));
+  keys.datagram(harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'175'000, "FT8", 600)));
   keys.datagram(harness::wsjtx_logged_adif(qso("Q3XY/R", "FN42", 144'174'000)));
   keys.datagram(harness::wsjtx_qso_logged(qso("Q4CC", "", 144'174'000)));
   keys.datagram(harness::wsjtx_qso_logged(pair)).datagram(harness::wsjtx_logged_adif(pair));

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // the terminal modes were given back.
 constexpr const char* kPaneScript =
     "trap : INT TERM HUP\n"
-    "\"$0\"\n"
+    "\"$0\" \"$@\"\n"
     "status=$?\n"
     "case \"$(stty -a)\" in *-icanon*|*' -echo '*) mode=raw;; *) mode=sane;; esac\n"
     // A killed program leaves the cursor anywhere: the report starts a line
@@ -176,7 +176,8 @@ std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured) {
   return rows;
 }
 
-TmuxRun::TmuxRun(const std::string& binary, const harness::Files& files) {
+TmuxRun::TmuxRun(const std::string& binary, const harness::Files& files,
+                 const std::vector<std::string>& args) {
   for (const auto& [name, bytes] : files) dir_.write(name, bytes);
   socket_ = "kestrel-" + fs::path(dir_.path()).filename().string();
   std::string config = dir_.path() + "/.tmux.conf";
@@ -185,6 +186,7 @@ TmuxRun::TmuxRun(const std::string& binary, const harness::Files& files) {
       "tmux", "-u",        "-L", socket_, "-f", config,      "new-session",
       "-d",   "-s",        "t",  "-x",    "80", "-y",        "25",
       "-c",   dir_.path(), "--", "sh",    "-c", kPaneScript, fs::absolute(binary).string()};
+  start.insert(start.end(), args.begin(), args.end());
   int null_fd = ::open("/dev/null", O_RDONLY);
   run_command(start, tmux_environment(), null_fd, nullptr, nullptr, true);
   ::close(null_fd);

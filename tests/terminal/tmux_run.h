@@ -25,10 +25,11 @@ struct PaneCell {
 
 class TmuxRun {
  public:
-  // Starts `binary` with `files` in its directory. When it ends the pane
-  // stays and shows "[exit N, terminal sane]" (or "raw" when the program
-  // left the terminal modes changed).
-  explicit TmuxRun(const std::string& binary, const harness::Files& files = {});
+  // Starts `binary` with `files` in its directory and the command-line
+  // `args`. When it ends the pane stays and shows "[exit N, terminal sane]"
+  // (or "raw" when the program left the terminal modes changed).
+  explicit TmuxRun(const std::string& binary, const harness::Files& files = {},
+                   const std::vector<std::string>& args = {});
   ~TmuxRun();
   TmuxRun(const TmuxRun&) = delete;
   TmuxRun& operator=(const TmuxRun&) = delete;

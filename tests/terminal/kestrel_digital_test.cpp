@@ -1,0 +1,129 @@
+// The logger in a real terminal taking QSOs from a stand-in for WSJT-X over
+// UDP while the operator has "Q9" typed at the call-sign prompt: a new grid
+// on 144, a QSO on 50.313 MHz, a duplicate, a rover, one without a grid
+// and the type 5 and 12 pair of one QSO; then "Q9" goes on to a typed QSO.
+// And a port already in use, told on the logging screen.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "datagrams.h"
+#include "digital/journal.h"
+#include "harness/wsjtx_datagrams.h"
+#include "terminal/tmux_run.h"
+
+namespace {
+
+using harness::WsjtxQso;
+using kestrel::DigitalOutcome;
+using terminal::TmuxRun;
+
+WsjtxQso qso(const std::string& call, const std::string& grid, uint64_t hz, int64_t later = 0) {
+  WsjtxQso q;
+  q.call = call;
+  q.grid = grid;
+  q.frequency_hz = hz;
+  q.time_on += later;
+  q.time_off += later;
+  return q;
+}
+
+const harness::Files kStation{
+    {"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}};
+
+// To the call-sign prompt of a new real-time log JUNE93 on 144 MHz.
+std::string to_the_prompt(TmuxRun& run) {
+  return terminal::give_answers(run, {
+                                         {"", false, "Printer being used"},
+                                         {"", true, "Do you want to change any of the above"},
+                                         {"", true, "Enter Disk Filename"},
+                                         {"june93", true, "1 - Real time logging"},
+                                         {"1", false, "1 - Start Logging Program"},
+                                         {"1", false, "Enter which contest"},
+                                         {"2", false, "Band in MHz ="},
+                                         {"144", true, "The last 5 QSOs will appear here...."},
+                                     });
+}
+
+std::vector<DigitalOutcome> journal_outcomes(const TmuxRun& run) {
+  std::vector<DigitalOutcome> found;
+  for (const auto& e : kestrel::read_journal(run.file("JUNE93.DIG"))) found.push_back(e.outcome);
+  return found;
+}
+
+TEST(KestrelDigitalTerminal, WsjtxQsosArriveWhileACallIsTyped) {
+  const int port = harness::free_udp_port();
+  TmuxRun run(KESTREL_BIN, kStation, {"--wsjtx", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_EQ(to_the_prompt(run), "");
+  run.type("q9");
+  ASSERT_TRUE(run.wait_for("Call sign Q9_")) << run.screen();
+  const WsjtxQso pair = qso("Q5DD", "EM15", 144'200'000);
+  for (const std::string& datagram : {
+           harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'174'000)),
+           harness::wsjtx_qso_logged(qso("Q2BB", "EM12", 50'313'000), true),
+           harness::wsjtx_heartbeat(),
+           harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'175'000, 600)),  // ten minutes on
+           harness::wsjtx_logged_adif(qso("Q3XY/R", "FN42", 144'174'000)),
+           harness::wsjtx_qso_logged(qso("Q4CC", "", 144'174'000)),
+           harness::wsjtx_qso_logged(pair),
+           harness::wsjtx_logged_adif(pair),
+       }) {
+    ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, datagram));
+  }
+  ASSERT_TRUE(run.wait_for("Logged Q5DD EM15 on 144 MHz")) << run.screen();
+  EXPECT_EQ(journal_outcomes(run),
+            (std::vector<DigitalOutcome>{DigitalOutcome::kLogged, DigitalOutcome::kLogged,
+                                         DigitalOutcome::kDuplicate, DigitalOutcome::kLogged,
+                                         DigitalOutcome::kRefusedGrid, DigitalOutcome::kLogged}));
+  const std::string screen = run.screen();
+  EXPECT_NE(screen.find("     4        144      Q5DD          EM15           Total QSOs = 4"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find(" Call sign Q9_"), std::string::npos) << "the typed call stays";
+
+  run.type("zz");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Grid Square ="));
+  run.type("em20");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("QSO complete  Y  or  [ Enter ]"));
+  run.type("y");
+  run.keys({"Enter"});
+  ASSERT_TRUE(run.wait_for("Total QSOs = 5")) << run.screen();
+  const std::string t = "\\d{4}";
+  const std::regex log_file(
+      "\"\\d{4} June QSO Party\"\r\n\"\\d\\d/\\d\\d\"\r\n\"2\"\r\n"
+      "\"144\"\r\n\"FN20" +
+      t +
+      " 1 - 144\"\r\n\"Q1AW\"\r\n"
+      "\"50\"\r\n\"EM12" +
+      t +
+      " 1 - 50\"\r\n\"Q2BB\"\r\n"
+      "\"144\"\r\n\"FN42" +
+      t +
+      " 2 - 144\"\r\n\"Q3XY/FN42\"\r\n"
+      "\"144\"\r\n\"EM15" +
+      t +
+      " 3 - 144\"\r\n\"Q5DD\"\r\n"
+      "\"144\"\r\n\"EM20" +
+      t + " 4 - 144\"\r\n\"Q9ZZ\"\r\n");
+  EXPECT_TRUE(std::regex_match(run.file("JUNE93.LOG"), log_file)) << run.file("JUNE93.LOG");
+}
+
+TEST(KestrelDigitalTerminal, APortInUseIsToldAndLoggingGoesOn) {
+  const int port = harness::free_udp_port();
+  con::UdpListener other;
+  ASSERT_EQ(other.open("127.0.0.1", port), "");
+  TmuxRun run(KESTREL_BIN, kStation, {"--wsjtx", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_EQ(to_the_prompt(run), "");
+  ASSERT_TRUE(run.wait_for("Digital QSOs are not being received")) << run.screen();
+  EXPECT_NE(run.screen().find(" Digital QSOs are not being received: 127.0.0.1:" +
+                              std::to_string(port) + ": Address already in use"),
+            std::string::npos)
+      << run.screen();
+  EXPECT_EQ(run.cell(24, 2), (terminal::PaneCell{"D", 15, 4, false}));
+}
+
+}  // namespace
