@@ -35,6 +35,20 @@ std::string adif_mode(const std::string& mode) {
   return mode;
 }
 
+// The Cabrillo mode of a QSO: DG for one from WSJT-X, else --mode.
+std::string cabrillo_mode(const SubmittedQso& q, const Options& options) {
+  return q.digital_mode.empty() ? options.mode : "DG";
+}
+
+// CATEGORY-MODE: MIXED when the QSOs are of more than one mode.
+std::string log_category_mode(const Options& options, const std::vector<SubmittedQso>& qsos) {
+  const std::string first = qsos.empty() ? options.mode : cabrillo_mode(qsos.front(), options);
+  for (const SubmittedQso& q : qsos) {
+    if (cabrillo_mode(q, options) != first) return "MIXED";
+  }
+  return category_mode(first);
+}
+
 std::string contest_of(const ContestLog& log, const Options& options) {
   if (!options.contest.empty()) return options.contest;
   return contest_name_of(log.log->records[kestrel::kHeaderRecord].call);
@@ -42,6 +56,16 @@ std::string contest_of(const ContestLog& log, const Options& options) {
 
 std::string adif_field(const char* name, const std::string& value) {
   return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
+}
+
+// ADIF files the modes that came after it as submodes of MFSK.
+std::string adif_mode_fields(const SubmittedQso& q, const Options& options) {
+  if (q.digital_mode.empty()) return adif_field("MODE", adif_mode(options.mode));
+  for (const char* submode : {"FT4", "Q65", "FST4", "FST4W", "JS8"}) {
+    if (q.digital_mode == submode)
+      return adif_field("MODE", "MFSK") + adif_field("SUBMODE", submode);
+  }
+  return adif_field("MODE", q.digital_mode);
 }
 
 }  // namespace
@@ -72,7 +96,7 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   line("GRID-LOCATOR", s.grid.substr(0, 6));
   line("CATEGORY-OPERATOR", options.category_operator);
   line("CATEGORY-BAND", band);
-  line("CATEGORY-MODE", category_mode(options.mode));
+  line("CATEGORY-MODE", log_category_mode(options, qsos));
   line("CATEGORY-POWER", options.category_power);
   line("CATEGORY-STATION", options.category_station);
   line("CATEGORY-TRANSMITTER", options.category_transmitter);
@@ -91,8 +115,8 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
     const std::string my_grid = sent_grid(s.grid.substr(0, 4), q);
     char buf[128];
     std::snprintf(buf, sizeof buf, "QSO: %5s %-2s %s %s %-13s %-6s %-13s %s\r\n",
-                  q.band_token.c_str(), options.mode.c_str(), q.date.c_str(), q.time.c_str(),
-                  s.call.c_str(), my_grid.c_str(), q.call.c_str(), q.grid.c_str());
+                  q.band_token.c_str(), cabrillo_mode(q, options).c_str(), q.date.c_str(),
+                  q.time.c_str(), s.call.c_str(), my_grid.c_str(), q.call.c_str(), q.grid.c_str());
     out += buf;
   }
   out += "END-OF-LOG:\r\n";
@@ -112,8 +136,9 @@ std::string adif_text(const ContestLog& log, const Options& options,
     const std::optional<int> km = distance_km(sent, q.grid);
     out += adif_field("CALL", q.call) + adif_field("QSO_DATE", date) +
            adif_field("TIME_ON", q.time) + adif_field("BAND", q.adif_band) +
-           adif_field("MODE", adif_mode(options.mode)) + adif_field("GRIDSQUARE", q.grid) +
-           adif_field("MY_GRIDSQUARE", sent) +
+           adif_mode_fields(q, options) +
+           (q.frequency_mhz.empty() ? "" : adif_field("FREQ", q.frequency_mhz)) +
+           adif_field("GRIDSQUARE", q.grid) + adif_field("MY_GRIDSQUARE", sent) +
            (km ? adif_field("DISTANCE", std::to_string(*km)) : "") +
            adif_field("STATION_CALLSIGN", s.call) +
            (contest.empty() ? "" : adif_field("CONTEST_ID", contest)) + "<EOR>\r\n";

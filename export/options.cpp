@@ -109,6 +109,8 @@ std::string usage_text() {
          "  --adif                 write BASENAME.ADI instead of BASENAME.CBR\n"
          "  --force                replace an output file that already exists\n"
          "  --mode PH|CW|FM|DG     the mode of every QSO (default PH; the log keeps none)\n"
+         "                         but those BASENAME.DIG shows were logged from WSJT-X:\n"
+         "                         they go out as DG, in ADIF with their own mode\n"
          "  --contest NAME         CONTEST: line (default from the log's contest; for a\n"
          "                         Sprint SPRINT-<band>, e.g. SPRINT-144)\n"
          "  --operator SINGLE-OP|MULTI-OP|CHECKLOG       (default SINGLE-OP)\n"

@@ -1,5 +1,6 @@
 // The QSOs of a submission: band tokens, dates, time order, rover calls.
 #include <algorithm>
+#include <cstdlib>
 
 #include "console.h"
 #include "submission.h"
@@ -46,6 +47,30 @@ std::string submitted_call(const std::string& call) {
 
 }  // namespace
 
+const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
+                                           const kestrel::QsoRecord& qso,
+                                           const std::vector<kestrel::JournalEntry>& journal,
+                                           std::vector<bool>& used) {
+  constexpr int kMinutesApart = 2;
+  const int band = kestrel::band_index_of(log, qso.band);
+  const std::string time = kestrel::time_of(qso);
+  const auto minutes = [](const std::string& hhmm) {
+    return static_cast<int>(con::numeric_value(hhmm.substr(0, 2)) * 60 +
+                            con::numeric_value(hhmm.substr(2, 2)));
+  };
+  for (size_t i = 0; i < journal.size(); ++i) {
+    const kestrel::JournalEntry& e = journal[i];
+    if (used[i] || e.outcome != kestrel::DigitalOutcome::kLogged || e.log_call != qso.call ||
+        e.log_time.size() != 4 || kestrel::band_index_of(log, e.log_band) != band)
+      continue;
+    const int apart = std::abs(minutes(e.log_time) - minutes(time));
+    if (std::min(apart, 24 * 60 - apart) > kMinutesApart) continue;  // across midnight too
+    used[i] = true;
+    return &e;
+  }
+  return nullptr;
+}
+
 std::string band_token_of(double mhz) {
   const BandNames* b = band_names(mhz);
   return b ? b->token : "";
@@ -77,12 +102,19 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contes
   };
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return moment(a) < moment(b); });
   std::vector<SubmittedQso> qsos;
+  std::vector<bool> used(contest.digital.size());
   for (int i : order) {
     const kestrel::QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
     const int band = kestrel::band_index_of(log, q.band);
     const double mhz = log.band_mhz[band];
     qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(log, (*days)[i]),
-                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band, ""});
+                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band, "", "",
+                    ""});
+    if (const kestrel::JournalEntry* e = journal_match(log, q, contest.digital, used)) {
+      qsos.back().digital_mode = e->qso.mode.empty() ? "FT8" : e->qso.mode;
+      if (e->qso.frequency_hz > 0)
+        qsos.back().frequency_mhz = kestrel::frequency_mhz_text(e->qso.frequency_hz);
+    }
   }
   return qsos;
 }

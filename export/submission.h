@@ -11,6 +11,7 @@
 #include "data/contest_period.h"
 #include "data/log_tables.h"
 #include "data/station_data.h"
+#include "digital/journal.h"
 
 namespace submission {
 
@@ -59,6 +60,9 @@ struct ContestLog {
   kestrel::StationData station;
   long long claimed_score = 0;
   std::vector<Arrival> arrivals;  // in the order of the moves
+  // The journal of digital QSOs beside the LOG file (BASENAME.DIG), when
+  // there is one.
+  std::vector<kestrel::JournalEntry> digital;
 };
 
 // Reads BASENAME.LOG of the current directory; on failure nullopt and a
@@ -82,7 +86,19 @@ struct SubmittedQso {
   std::string grid;
   int band = 0;         // the band's index in the log
   std::string my_grid;  // a rover's grid at the QSO; empty: the station's
+  // A QSO the journal shows was logged from WSJT-X: its mode ("FT8") and
+  // frequency ("144.174000"); empty for the others, which take --mode.
+  std::string digital_mode;
+  std::string frequency_mhz;
 };
+
+// The logged journal record of a LOG QSO: the same call and band, logged
+// within two minutes of its time; each record serves one QSO at most.
+// Nullptr when there is none (a QSO edited since no longer matches).
+const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
+                                           const kestrel::QsoRecord& qso,
+                                           const std::vector<kestrel::JournalEntry>& journal,
+                                           std::vector<bool>& used);
 
 // yyyy-mm-dd of contest day `day` (0 the start date in the header).
 std::string contest_date(const kestrel::LogTables& log, int day);

@@ -125,6 +125,24 @@ TEST(Export, DistancesFromTheStationGrid) {
   }
 }
 
+// With the journal of digital QSOs beside the log: the QSOs it shows were
+// logged from WSJT-X go out as DG with their own mode and frequency; one
+// edited since (Q1AW on 432, four minutes off), a duplicate and one after
+// logging ended do not match.
+TEST(Export, MixedLogWithTheJournalOfDigitalQsos) {
+  harness::Files files = june_log();
+  files["JUNE93.DIG"] = fixture("JUNE93.DIG");
+  ExportRun cabrillo = run_export(files, {"june93"});
+  ASSERT_EQ(cabrillo.status, 0) << cabrillo.err;
+  EXPECT_EQ(cabrillo.dir->read("JUNE93.CBR"), fixture("JUNE93_MIXED.CBR"));
+  ExportRun adif = run_export(files, {"--adif", "june93"});
+  ASSERT_EQ(adif.status, 0) << adif.err;
+  EXPECT_EQ(adif.dir->read("JUNE93.ADI"), fixture("JUNE93_MIXED.ADI"));
+  ExportRun digital = run_export(files, {"--mode", "DG", "june93"});
+  EXPECT_NE(digital.dir->read("JUNE93.CBR").find("CATEGORY-MODE: DIGI\r\n"), std::string::npos)
+      << "all digital";
+}
+
 TEST(Export, ClaimedScoreEqualsTheSummaryScreen) {
   std::vector<std::string> items = con::parse_items(fixture("JUNE93.LOG"));
   std::vector<kestrel::QsoRecord> qsos;
