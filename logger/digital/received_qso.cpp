@@ -33,6 +33,15 @@ int number_at(const std::string& text, size_t at, size_t size) {
   return std::atoi(text.substr(at, size).c_str());
 }
 
+std::string utc_text(int64_t seconds, const char* format) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm parts{};
+  gmtime_r(&t, &parts);
+  char text[16];
+  std::strftime(text, sizeof text, format, &parts);
+  return text;
+}
+
 ReceivedQso from_qso_logged(const WsjtxQsoLogged& q) {
   return {q.dx_call,         q.dx_grid,  q.mode,    q.tx_frequency_hz, q.report_sent,
           q.report_received, q.tx_power, q.time_on, q.time_off};
@@ -111,21 +120,11 @@ std::optional<int64_t> adif_date_time(const std::string& date, const std::string
 }
 
 std::string adif_date_of(int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  gmtime_r(&t, &parts);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &parts);
-  return text;
+  return utc_text(seconds, "%Y%m%d");
 }
 
 std::string adif_time_of(int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  gmtime_r(&t, &parts);
-  char text[16];
-  std::strftime(text, sizeof text, "%H%M%S", &parts);
-  return text;
+  return utc_text(seconds, "%H%M%S");
 }
 
 }  // namespace kestrel

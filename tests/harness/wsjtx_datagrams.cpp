@@ -74,6 +74,18 @@ std::string adif_band(uint64_t hz) {
 
 }  // namespace
 
+WsjtxQso wsjtx_qso(const std::string& call, const std::string& grid, uint64_t hz,
+                   const std::string& mode, int64_t later) {
+  WsjtxQso q;
+  q.call = call;
+  q.grid = grid;
+  q.frequency_hz = hz;
+  q.mode = mode;
+  q.time_on += later;
+  q.time_off += later;
+  return q;
+}
+
 std::string wsjtx_heartbeat(const std::string& id) {
   return Stream{}.header(0, id).number(kSchema, 4).utf8("2.6.1").utf8("").bytes();
 }

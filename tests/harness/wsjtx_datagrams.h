@@ -27,6 +27,11 @@ struct WsjtxQso {
   std::string exchange_received;
 };
 
+// A QSO with a call, grid and frequency, the rest as above; `later` moves
+// both its times on by that many seconds.
+WsjtxQso wsjtx_qso(const std::string& call, const std::string& grid, uint64_t hz,
+                   const std::string& mode = "FT8", int64_t later = 0);
+
 // Type 0, the heartbeat WSJT-X sends every 15 seconds.
 std::string wsjtx_heartbeat(const std::string& id = "WSJT-X");
 // Type 2, one decoded message, as sent many times a minute.

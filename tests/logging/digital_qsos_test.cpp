@@ -14,22 +14,11 @@ namespace {
 
 using namespace logging_test;
 using con::Script;
+using harness::wsjtx_qso;
 using harness::WsjtxQso;
 using kestrel::DigitalOutcome;
 
 constexpr const char* kJournal = "TEST.DIG";
-
-WsjtxQso qso(const std::string& call, const std::string& grid, uint64_t hz,
-             const std::string& mode = "FT8", int64_t later = 0) {
-  WsjtxQso q;
-  q.call = call;
-  q.grid = grid;
-  q.frequency_hz = hz;
-  q.mode = mode;
-  q.time_on += later;
-  q.time_off += later;
-  return q;
-}
 
 std::vector<DigitalOutcome> outcomes(const std::string& journal) {
   std::vector<DigitalOutcome> found;
@@ -48,14 +37,14 @@ Log busy_log() {
 }
 
 TEST(DigitalQsos, LoggedAtThePromptWhileACallIsBeingTyped) {
-  const WsjtxQso pair = qso("Q5DD", "EM15", 144'200'000, "MSK144");
+  const WsjtxQso pair = wsjtx_qso("Q5DD", "EM15", 144'200'000, "MSK144");
   Script keys = Script{}.type("Q9");
-  keys.datagram(harness::wsjtx_qso_logged(qso("q1aw", "FN20xx", 144'174'000)));
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q2BB", "EM12", 50'313'000, "FT4"), true));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("q1aw", "FN20xx", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q2BB", "EM12", 50'313'000, "FT4"), true));
   keys.datagram(harness::wsjtx_heartbeat());
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'175'000, "FT8", 600)));
-  keys.datagram(harness::wsjtx_logged_adif(qso("Q3XY/R", "FN42", 144'174'000)));
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q4CC", "", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q1AW", "FN20", 144'175'000, "FT8", 600)));
+  keys.datagram(harness::wsjtx_logged_adif(wsjtx_qso("Q3XY/R", "FN42", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q4CC", "", 144'174'000)));
   keys.datagram(harness::wsjtx_qso_logged(pair)).datagram(harness::wsjtx_logged_adif(pair));
   keys.idle(1);
   harness::LoggerRun before = run_logging(busy_log(), keys);
@@ -99,11 +88,11 @@ TEST(DigitalQsos, LoggedAtThePromptWhileACallIsBeingTyped) {
 
 TEST(DigitalQsos, HeldDuringADialogueAndJournalledAfterLoggingEnded) {
   Script keys = Script{}.line("q");  // the summary screen, waiting for a key
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q1BB", "EM11", 144'174'000)));
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q1CC", "EM12", 432'100'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q1BB", "EM11", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q1CC", "EM12", 432'100'000)));
   keys.enter().idle(1).line("p");
-  keys.datagram(harness::wsjtx_logged_adif(qso("Q1DD", "EM13", 144'174'000)));
-  keys.datagram(harness::wsjtx_qso_logged(qso("Q1DD", "EM13", 144'174'000)));
+  keys.datagram(harness::wsjtx_logged_adif(wsjtx_qso("Q1DD", "EM13", 144'174'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q1DD", "EM13", 144'174'000)));
   keys.type("9");
   harness::LoggerRun r = run_logging(busy_log(), keys);
   const harness::ProgramRun& p = r.program;
@@ -127,33 +116,32 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
     const char* told;
   };
   const Case cases[] = {
-      {"UHF contest, 144", 3, qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kRefusedBand,
+      {"UHF contest, 144", 3, wsjtx_qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kRefusedBand,
        "Not logged: not a band of this contest"},
-      {"Sprint on 432, 144", 5, qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kRefusedBand,
-       "Not logged: not a band of this contest"},
-      {"outside the band table", 2, qso("Q1AW", "FN20", 28'074'000), DigitalOutcome::kRefusedBand,
-       "Not logged: not a band of this contest"},
-      {"a quote in the call", 2, qso("Q1\"AW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
+      {"Sprint on 432, 144", 5, wsjtx_qso("Q1AW", "FN20", 144'174'000),
+       DigitalOutcome::kRefusedBand, "Not logged: not a band of this contest"},
+      {"outside the band table", 2, wsjtx_qso("Q1AW", "FN20", 28'074'000),
+       DigitalOutcome::kRefusedBand, "Not logged: not a band of this contest"},
+      {"a quote in the call", 2, wsjtx_qso("Q1\"AW", "FN20", 144'174'000),
+       DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
+      {"a control character", 2, wsjtx_qso("Q1A\rW", "FN20", 144'174'000),
+       DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
+      {"no digit in place", 2, wsjtx_qso("QAAW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
        "Not logged: not a call sign"},
-      {"a control character", 2, qso("Q1A\rW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
-       "Not logged: not a call sign"},
-      {"no digit in place", 2, qso("QAAW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
-       "Not logged: not a call sign"},
-      {"a rover without a grid", 2, qso("Q3XY/R", "", 144'174'000), DigitalOutcome::kRefusedCall,
-       "Not logged: not a call sign"},
-      {"not a grid", 2, qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
+      {"a rover without a grid", 2, wsjtx_qso("Q3XY/R", "", 144'174'000),
+       DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
+      {"not a grid", 2, wsjtx_qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
        "Not logged: no grid"},
   };
   for (const Case& c : cases) {
     Log log;
     log.contest.kind = c.contest_kind;
     if (c.contest_kind == 5) log.contest.sprint_band = "432";
-    const std::string first_band = c.contest_kind == 2 ? "144" : "432";
-    Script keys = Script{}.line(first_band);
+    // A Sprint starts on its band; the others ask for one.
+    Script keys =
+        c.contest_kind == 5 ? Script{} : Script{}.line(c.contest_kind == 2 ? "144" : "432");
     keys.datagram(harness::wsjtx_qso_logged(c.sent)).idle(1);
-    harness::LoggerRun r = run_logging(
-        log,
-        c.contest_kind == 5 ? Script{}.datagram(harness::wsjtx_qso_logged(c.sent)).idle(1) : keys);
+    harness::LoggerRun r = run_logging(log, keys);
     const harness::ProgramRun& p = r.program;
     const std::string journal = p.file(kJournal);
     EXPECT_EQ(p.file(kLogFile), file_bytes(log)) << c.name;

@@ -16,19 +16,10 @@
 
 namespace {
 
+using harness::wsjtx_qso;
 using harness::WsjtxQso;
 using kestrel::DigitalOutcome;
 using terminal::TmuxRun;
-
-WsjtxQso qso(const std::string& call, const std::string& grid, uint64_t hz, int64_t later = 0) {
-  WsjtxQso q;
-  q.call = call;
-  q.grid = grid;
-  q.frequency_hz = hz;
-  q.time_on += later;
-  q.time_off += later;
-  return q;
-}
 
 const harness::Files kStation{
     {"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}};
@@ -59,14 +50,15 @@ TEST(KestrelDigitalTerminal, WsjtxQsosArriveWhileACallIsTyped) {
   ASSERT_EQ(to_the_prompt(run), "");
   run.type("q9");
   ASSERT_TRUE(run.wait_for("Call sign Q9_")) << run.screen();
-  const WsjtxQso pair = qso("Q5DD", "EM15", 144'200'000);
+  const WsjtxQso pair = wsjtx_qso("Q5DD", "EM15", 144'200'000);
   for (const std::string& datagram : {
-           harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'174'000)),
-           harness::wsjtx_qso_logged(qso("Q2BB", "EM12", 50'313'000), true),
+           harness::wsjtx_qso_logged(wsjtx_qso("Q1AW", "FN20", 144'174'000)),
+           harness::wsjtx_qso_logged(wsjtx_qso("Q2BB", "EM12", 50'313'000), true),
            harness::wsjtx_heartbeat(),
-           harness::wsjtx_qso_logged(qso("Q1AW", "FN20", 144'175'000, 600)),  // ten minutes on
-           harness::wsjtx_logged_adif(qso("Q3XY/R", "FN42", 144'174'000)),
-           harness::wsjtx_qso_logged(qso("Q4CC", "", 144'174'000)),
+           harness::wsjtx_qso_logged(
+               wsjtx_qso("Q1AW", "FN20", 144'175'000, "FT8", 600)),  // ten minutes on
+           harness::wsjtx_logged_adif(wsjtx_qso("Q3XY/R", "FN42", 144'174'000)),
+           harness::wsjtx_qso_logged(wsjtx_qso("Q4CC", "", 144'174'000)),
            harness::wsjtx_qso_logged(pair),
            harness::wsjtx_logged_adif(pair),
        }) {
