@@ -73,8 +73,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   if (b == 0 || !band_in_contest(run, b))
     return refuse(run, entry, DigitalOutcome::kRefusedBand, "not a band of this contest");
   if (!is_grid(grid)) return refuse(run, entry, DigitalOutcome::kRefusedGrid, "no grid");
-  if (run.log.next_record > kLastRecord)
-    return refuse(run, entry, DigitalOutcome::kLogFull, "the log is full");
+  if (log_is_full(run.log)) return refuse(run, entry, DigitalOutcome::kLogFull, "the log is full");
   const std::string band = band_text_of(run.log, b);
   const WorkedBefore found = worked_before(run.log, call, band);
   for (int r : found.records) d.report.push_back("Worked on " + run.log.records[r].band + " MHz");

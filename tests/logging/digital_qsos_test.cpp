@@ -114,6 +114,7 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
     WsjtxQso sent;
     DigitalOutcome outcome;
     const char* told;
+    bool log_full = false;
   };
   const Case cases[] = {
       {"UHF contest, 144", 3, wsjtx_qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kRefusedBand,
@@ -132,11 +133,16 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
        DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
       {"not a grid", 2, wsjtx_qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
        "Not logged: no grid"},
+      {"the log is full", 2, wsjtx_qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kLogFull,
+       "Not logged: the log is full", true},
   };
   for (const Case& c : cases) {
     Log log;
     log.contest.kind = c.contest_kind;
     if (c.contest_kind == 5) log.contest.sprint_band = "432";
+    // Every record in use, as far as the logger knows; the file stays short.
+    if (c.log_full)
+      log.prepare = [](kestrel::Run& run) { run.log.next_record = kestrel::kLastRecord + 1; };
     // A Sprint starts on its band; the others ask for one.
     Script keys =
         c.contest_kind == 5 ? Script{} : Script{}.line(c.contest_kind == 2 ? "144" : "432");
@@ -182,6 +188,26 @@ TEST(DigitalQsos, NoListeningWithoutRealTimeLoggingOrWhenTurnedOff) {
   harness::ProgramRun p =
       harness::run_program(kestrel::kestrel_main, {}, harness::first_start_keys().line("144"));
   EXPECT_EQ(p.backend->listening_on(), "127.0.0.1:2237");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DigitalQsos, PrintedInRealTimeAsATypedQsoIs) {
+  Log log;
+  log.printer = true;
+  harness::LoggerRun r = run_logging(
+      log, Script{}
+               .line("144")
+               .datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q2BB", "EM12", 50'313'000)))
+               .idle(1));
+  const std::string& printed = r.program.printed();
+  const size_t call = printed.find("Q2BB");
+  ASSERT_NE(call, std::string::npos) << printed;
+  const size_t start = printed.rfind('\n', call) + 1;
+  EXPECT_EQ(printed.substr(start, printed.find('\n', call) + 1 - start),
+            "    50            1800           Q2BB            EM12         1 - 50    EM12\r\n");
 }
 
 }  // namespace
