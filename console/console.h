@@ -157,6 +157,8 @@ std::string poll_key(Console& c);
 std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
 std::string listen_datagrams(Console& c, const std::string& address, int port);
+// Hands the datagrams received and not yet taken to datagram_arrived.
+void deliver_datagrams(Console& c);
 // Numeric value of one key, as single-key menus take it.
 int key_value(std::string_view key);
 // Prints the prompt, reads with echo until Enter, Backspace removes the last

@@ -33,10 +33,13 @@ void erase_last_echo(Screen& s) {
 std::string poll_key(Console& c) {
   c.backend.present(c.screen);
   std::string key = c.backend.read_key(until_next_second(c));
-  if (c.datagram_arrived) {
-    for (const std::string& datagram : c.backend.take_datagrams()) c.datagram_arrived(datagram);
-  }
+  deliver_datagrams(c);
   return key;
+}
+
+void deliver_datagrams(Console& c) {
+  if (!c.datagram_arrived) return;
+  for (const std::string& datagram : c.backend.take_datagrams()) c.datagram_arrived(datagram);
 }
 
 std::string listen_datagrams(Console& c, const std::string& address, int port) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "data/log_tables.h"
 #include "digital/adif.h"
 #include "digital/band_plan.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 constexpr int64_t kSameQsoSeconds = 60;
 constexpr size_t kRecordsOfOneQso = 1;
-
-bool all_digits(const std::string& text) {
-  if (text.empty()) return false;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return false;
-  }
-  return true;
-}
 
 std::string upper(const std::string& text) {
   std::string out = text;

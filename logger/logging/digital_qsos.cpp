@@ -211,13 +211,4 @@ void end_digital_logging(Run& run) {
   }
 }
 
-std::string digital_exit_line(Run& run) {
-  for (const std::string& datagram : run.console.backend.take_datagrams())
-    take_datagram(run, datagram);
-  const int n = run.digital.after_logging;
-  if (n == 0) return "";
-  return "Digital QSOs received after logging ended: " + std::to_string(n) + ", kept in " +
-         journal_file_name(run.settings.base_name);
-}
-
 }  // namespace kestrel

@@ -25,10 +25,7 @@ Redraw log_waiting_digital_qsos(Run& run);
 // QSOs just logged.
 void show_digital_lines(Run& run);
 // Logging has ended (the print menu): what still waits is journalled as
-// not logged, and so is every QSO from now on.
+// not logged, and so is every QSO from now on (the exit message counts them).
 void end_digital_logging(Run& run);
-// The exit message's line about QSOs that came after logging ended; ""
-// when none did.
-std::string digital_exit_line(Run& run);
 
 }  // namespace kestrel

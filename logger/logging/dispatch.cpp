@@ -8,6 +8,7 @@
 #include "console.h"
 #include "edit/log_changes.h"
 #include "kestsubs/help_screens.h"
+#include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
 #include "logging/summary.h"
@@ -88,12 +89,18 @@ Redraw check_summary(Run& run, const std::string&) {
   return Redraw::kUsual;
 }
 
+// Logging ends here: digital QSOs from now on are journalled, not logged.
+[[noreturn]] void end_logging(Run& run, bool form_feed) {
+  end_digital_logging(run);
+  enter_print_menu(run, form_feed);
+}
+
 [[noreturn]] Redraw print_after_form_feed(Run& run, const std::string&) {
-  enter_print_menu(run, true);
+  end_logging(run, true);
 }
 
 [[noreturn]] Redraw print_without_form_feed(Run& run, const std::string&) {
-  enter_print_menu(run, false);
+  end_logging(run, false);
 }
 
 Redraw change_log(Run& run, const std::string&) {

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "digital/journal.h"
 #include "kestsubs/check_sheets.h"
-#include "logging/digital_qsos.h"
 #include "print/equipment_list.h"
 #include "print/grid_sheets.h"
 #include "print/log_sheets.h"
@@ -120,7 +120,6 @@ void run_printout(Run& run, int choice) {
 }  // namespace
 
 void enter_print_menu(Run& run, bool form_feed) {
-  end_digital_logging(run);
   run.beams.records.clear();
   if (form_feed && run.settings.printer_in_use) con::form_feed(run.console);
   show_print_menu(run);
@@ -128,7 +127,13 @@ void enter_print_menu(Run& run, bool form_feed) {
 
 void exit_program(Run& run) {
   con::Console& c = run.console;
-  const std::string digital = digital_exit_line(run);
+  // Digital QSOs that came after logging ended are in the journal only.
+  con::deliver_datagrams(c);
+  const int late = run.digital.after_logging;
+  const std::string digital =
+      late == 0 ? ""
+                : "Digital QSOs received after logging ended: " + std::to_string(late) +
+                      ", kept in " + journal_file_name(run.settings.base_name);
   if (run.station.call == kPrinterSetupStation) {
     // This station's exit keeps the menu on the screen.
     if (!digital.empty()) print_at(c, 20, 5, digital);
