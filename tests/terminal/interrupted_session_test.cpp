@@ -44,6 +44,7 @@ TEST(InterruptedSession, ATerminalMadeTooSmallAtAPromptComesBackWhole) {
   run.keys({"Enter"});
   ASSERT_TRUE(run.wait_for("Grid Square =")) << run.screen();
   run.type("fn");
+  ASSERT_TRUE(run.wait_for("Grid Square = fn")) << run.screen();
   const std::string before = run.screen();
 
   run.resize(70, 20);
