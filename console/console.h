@@ -87,9 +87,10 @@ struct Console {
   Screen screen;
   int printer_col = 1;
   std::string printer_line;  // bytes of the printer line not yet ended
-  // Called with every datagram received, as the keyboard is polled; unset
-  // while nothing listens.
-  std::function<void(const std::string&)> datagram_arrived;
+  // Called with the datagrams received since the last poll, oldest first,
+  // as the keyboard is polled (never with none); unset while nothing
+  // listens. One call a batch lets the program write them all at once.
+  std::function<void(const std::vector<std::string>&)> datagrams_arrived;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.
@@ -151,13 +152,13 @@ std::string repeat(char ch, int n);
 // Presents the screen and returns the waiting key or "" . Waits at most
 // until the clock's next whole second, so an idle poll loop sleeps and its
 // running clock and alarm check still see every second.
-// Datagrams that came during the wait go to the console's datagram_arrived
+// Datagrams that came during the wait go to the console's datagrams_arrived
 // first; a datagram ends the wait early with "".
 std::string poll_key(Console& c);
 std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
 std::string listen_datagrams(Console& c, const std::string& address, int port);
-// Hands the datagrams received and not yet taken to datagram_arrived.
+// Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
 // Numeric value of one key, as single-key menus take it.
 int key_value(std::string_view key);

@@ -38,8 +38,9 @@ std::string poll_key(Console& c) {
 }
 
 void deliver_datagrams(Console& c) {
-  if (!c.datagram_arrived) return;
-  for (const std::string& datagram : c.backend.take_datagrams()) c.datagram_arrived(datagram);
+  if (!c.datagrams_arrived) return;
+  const std::vector<std::string> datagrams = c.backend.take_datagrams();
+  if (!datagrams.empty()) c.datagrams_arrived(datagrams);
 }
 
 std::string listen_datagrams(Console& c, const std::string& address, int port) {

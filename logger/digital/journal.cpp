@@ -1,6 +1,9 @@
 // Writing and reading the journal of digital QSOs.
 #include "digital/journal.h"
 
+#include <deque>
+#include <map>
+
 #include "digital/adif.h"
 #include "records.h"
 
@@ -14,6 +17,7 @@ constexpr struct {
   DigitalOutcome outcome;
   const char* text;
 } kOutcomes[] = {
+    {DigitalOutcome::kReceived, "received"},
     {DigitalOutcome::kLogged, "logged"},
     {DigitalOutcome::kDuplicate, "duplicate"},
     {DigitalOutcome::kRefusedBand, "refused: band"},
@@ -84,9 +88,10 @@ std::string journal_record_text(const JournalEntry& e) {
   return adif_record_text(r);
 }
 
-bool append_to_journal(const std::string& path, const JournalEntry& entry) {
-  std::string bytes = journal_record_text(entry);
-  if (con::file_size(path) <= 0) bytes.insert(0, journal_header_text());
+bool append_to_journal(const std::string& path, const std::vector<JournalEntry>& entries) {
+  if (entries.empty()) return true;
+  std::string bytes = con::file_size(path) <= 0 ? journal_header_text() : "";
+  for (const JournalEntry& entry : entries) bytes += journal_record_text(entry);
   return con::append_synced(path, bytes);
 }
 
@@ -113,6 +118,30 @@ std::vector<JournalEntry> read_journal(std::string_view bytes) {
     entries.push_back(std::move(e));
   }
   return entries;
+}
+
+std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries) {
+  // The record of a QSO as received, the same in both of its records.
+  const auto key = [](const JournalEntry& e) {
+    return journal_record_text({e.qso, DigitalOutcome::kReceived, "", "", ""});
+  };
+  std::map<std::string, std::deque<size_t>> open;
+  std::vector<bool> settled(entries.size(), false);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::deque<size_t>& same = open[key(entries[i])];
+    if (entries[i].outcome == DigitalOutcome::kReceived) {
+      same.push_back(i);
+    } else if (!same.empty()) {
+      settled[same.front()] = true;
+      same.pop_front();
+    }
+  }
+  std::vector<ReceivedQso> unsettled;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].outcome == DigitalOutcome::kReceived && !settled[i])
+      unsettled.push_back(entries[i].qso);
+  }
+  return unsettled;
 }
 
 }  // namespace kestrel

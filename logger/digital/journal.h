@@ -1,7 +1,9 @@
-// The journal of digital QSOs beside the LOG file (BASENAME.DIG): one ADIF
-// record for every QSO received from WSJT-X, with what became of it. The
-// LOG file stays as it always was; the journal only adds what it cannot
-// hold (mode, frequency, reports, the sender's times).
+// The journal of digital QSOs beside the LOG file (BASENAME.DIG): for every
+// QSO received from WSJT-X an ADIF record written the moment it arrives,
+// and a second one with what became of it. A received record without its
+// outcome is a QSO the logger stopped before it could log. The LOG file
+// stays as it always was; the journal only adds what it cannot hold (mode,
+// frequency, reports, the sender's times).
 #pragma once
 
 #include <optional>
@@ -14,6 +16,7 @@
 namespace kestrel {
 
 enum class DigitalOutcome {
+  kReceived,  // arrived; its outcome follows in a record of its own
   kLogged,
   kDuplicate,
   kRefusedBand,  // a frequency outside the contest's bands
@@ -47,11 +50,16 @@ std::optional<DigitalOutcome> outcome_of_text(std::string_view text);
 std::string journal_record_text(const JournalEntry& entry);
 // The journal's first bytes: a header that names the file.
 std::string journal_header_text();
-// Appends the record (after the header when the file is new) and syncs it.
-bool append_to_journal(const std::string& path, const JournalEntry& entry);
+// Appends the records in one write (after the header when the file is
+// new) and syncs them.
+bool append_to_journal(const std::string& path, const std::vector<JournalEntry>& entries);
 
 // The entries of a journal's bytes, as far as they can be read; records
 // without a known outcome are passed over.
 std::vector<JournalEntry> read_journal(std::string_view bytes);
+
+// The QSOs received that no outcome followed, in arrival order: each
+// outcome settles the earliest unsettled received record of its QSO.
+std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries);
 
 }  // namespace kestrel

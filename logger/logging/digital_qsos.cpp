@@ -3,11 +3,17 @@
 // has passed the checks typed input passes.
 #include "logging/digital_qsos.h"
 
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "colours.h"
 #include "console.h"
 #include "digital/band_plan.h"
 #include "digital/journal.h"
 #include "logging/logging_steps.h"
+#include "records.h"
 
 namespace kestrel {
 namespace {
@@ -99,18 +105,84 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   return redraw;
 }
 
-void journal(Run& run, const JournalEntry& entry) {
-  const std::string name = journal_file_name(run.settings.base_name);
-  if (append_to_journal(name, entry)) return;
-  if (run.digital.logging_ended) return;
-  run.digital.report.push_back("Disk error: " + name + " not written");
-  con::error_beep(run.console);
+std::string journal_in_use(const Run& run) {
+  return journal_file_name(run.settings.base_name);
 }
 
-void journal_after_logging(Run& run, const ReceivedQso& qso) {
-  JournalEntry entry{qso, DigitalOutcome::kAfterLogging, "", "", ""};
-  journal(run, entry);
-  ++run.digital.after_logging;
+// One synced append of records; a failure is told at the prompt while
+// logging goes on.
+bool write_journal(Run& run, const std::string& name, const std::vector<JournalEntry>& entries) {
+  if (append_to_journal(name, entries)) return true;
+  if (!run.digital.logging_ended) {
+    run.digital.report.push_back("Disk error: " + name + " not written");
+    con::error_beep(run.console);
+  }
+  return false;
+}
+
+// The outcomes of QSOs that arrived in the journals named beside them go to
+// the journal in use, and also to a QSO's arrival journal when that is
+// another log's (a rover moved on before the QSO was logged), so that it
+// does not stay unsettled there.
+void journal_outcomes(Run& run, const std::vector<std::pair<std::string, JournalEntry>>& outcomes) {
+  const std::string name = journal_in_use(run);
+  std::map<std::string, std::vector<JournalEntry>> by_journal;
+  for (const auto& [arrival, entry] : outcomes) {
+    by_journal[name].push_back(entry);
+    if (!arrival.empty() && arrival != name) by_journal[arrival].push_back(entry);
+  }
+  for (const auto& [journal, entries] : by_journal) write_journal(run, journal, entries);
+}
+
+// Known from now on, so that a resend of it is not taken again.
+void remember(DigitalState& d, const ReceivedQso& qso) {
+  d.seen.push_back(qso);
+  if (d.seen.size() > kRemembered) d.seen.pop_front();
+}
+
+bool seen_before(const DigitalState& d, const ReceivedQso& qso) {
+  for (const ReceivedQso& earlier : d.seen) {
+    if (same_qso(earlier, qso)) return true;
+  }
+  return false;
+}
+
+// The last `count` QSO records of the LOG file that no logged record of the
+// journal names: those a logger that stopped had saved and not yet
+// journalled.
+std::vector<int> records_not_journalled(const Run& run, const std::vector<JournalEntry>& journal,
+                                        size_t count) {
+  std::vector<int> records;
+  const int last = last_qso_record(run.log);
+  for (int r = last; r >= kFirstQsoRecord && records.size() < count; --r) {
+    const QsoRecord& q = run.log.records[r];
+    bool named = false;
+    for (const JournalEntry& e : journal) {
+      named = named || (e.outcome == DigitalOutcome::kLogged && e.log_call == q.call &&
+                        e.log_band == q.band && e.log_time == time_of(q));
+    }
+    if (!named) records.push_back(r);
+  }
+  return records;
+}
+
+// A QSO received before the logger stopped that is in the LOG file
+// already: saved, with its outcome not yet journalled. The entry then
+// names the record.
+bool logged_before_the_stop(const Run& run, std::vector<int>& candidates, JournalEntry& entry) {
+  const std::string call =
+      logged_call_of(entry.qso.call, con::upper_case(entry.qso.grid.substr(0, 4)));
+  const int b = band_index_of_frequency(entry.qso.frequency_hz);
+  if (call.empty() || b == 0) return false;
+  const std::string band = band_text_of(run.log, b);
+  for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+    const QsoRecord& q = run.log.records[*it];
+    if (q.call != call || q.band != band) continue;
+    entry = {entry.qso, DigitalOutcome::kLogged, call, band, time_of(q)};
+    candidates.erase(it);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -125,30 +197,72 @@ void start_listening(Run& run) {
                std::to_string(d.options.port) + ": " + reason;
     return;
   }
-  c.datagram_arrived = [&run](const std::string& datagram) { take_datagram(run, datagram); };
+  c.datagrams_arrived = [&run](const std::vector<std::string>& datagrams) {
+    take_datagrams(run, datagrams);
+  };
 }
 
-void take_datagram(Run& run, const std::string& datagram) {
+void take_datagrams(Run& run, const std::vector<std::string>& datagrams) {
   DigitalState& d = run.digital;
-  const std::optional<WsjtxMessage> message = decode_wsjtx(datagram);
-  if (!message) return;
-  const std::optional<ReceivedQso> qso = received_qso_of(*message);
-  if (!qso) return;
-  for (const ReceivedQso& earlier : d.seen) {
-    if (same_qso(earlier, *qso)) return;
+  std::vector<ReceivedQso> fresh;
+  for (const std::string& datagram : datagrams) {
+    const std::optional<WsjtxMessage> message = decode_wsjtx(datagram);
+    if (!message) continue;
+    const std::optional<ReceivedQso> qso = received_qso_of(*message);
+    if (!qso || seen_before(d, *qso)) continue;
+    remember(d, *qso);
+    fresh.push_back(*qso);
   }
-  d.seen.push_back(*qso);
-  if (d.seen.size() > kRemembered) d.seen.pop_front();
-  if (d.logging_ended) {
-    journal_after_logging(run, *qso);
+  if (fresh.empty()) return;
+  // Each QSO is on disk before anything else happens to it: a logger
+  // stopped now finds it at its next start.
+  std::vector<JournalEntry> records;
+  std::vector<ReceivedQso> to_wait;
+  for (const ReceivedQso& qso : fresh) {
+    records.push_back({qso, DigitalOutcome::kReceived, "", "", ""});
+    if (d.logging_ended) {
+      records.push_back({qso, DigitalOutcome::kAfterLogging, "", "", ""});
+      ++d.after_logging;
+    } else if (d.waiting.size() + to_wait.size() >= static_cast<size_t>(kQsoRecordCount)) {
+      // More than the log could ever hold: refused as by a full log.
+      records.push_back({qso, DigitalOutcome::kLogFull, "", "", ""});
+    } else {
+      to_wait.push_back(qso);
+    }
+  }
+  const std::string name = journal_in_use(run);
+  const bool written = write_journal(run, name, records);
+  for (const ReceivedQso& qso : to_wait) d.waiting.push_back({qso, written ? name : ""});
+}
+
+void take_unsettled_qsos(Run& run) {
+  DigitalState& d = run.digital;
+  const std::string name = journal_in_use(run);
+  const std::optional<std::string> bytes = con::read_file(name);
+  if (!bytes) return;
+  const std::vector<JournalEntry> journal = read_journal(*bytes);
+  for (const JournalEntry& e : journal) {
+    if (e.outcome == DigitalOutcome::kReceived && !seen_before(d, e.qso)) remember(d, e.qso);
+  }
+  const std::vector<ReceivedQso> unsettled = unsettled_qsos(journal);
+  if (unsettled.empty()) return;
+  if (run.settings.logging_mode != LoggingMode::kRealTime) {
+    // They wait in the journal for the next logging in real time.
+    d.notice = "Digital QSOs received but not logged: " + std::to_string(unsettled.size()) +
+               ", kept in " + name;
     return;
   }
-  // More than the log could ever hold: refused as by a full log.
-  if (d.waiting.size() >= static_cast<size_t>(kQsoRecordCount)) {
-    journal(run, {*qso, DigitalOutcome::kLogFull, "", "", ""});
-    return;
+  std::vector<int> candidates = records_not_journalled(run, journal, unsettled.size());
+  std::vector<std::pair<std::string, JournalEntry>> found;
+  for (const ReceivedQso& qso : unsettled) {
+    JournalEntry entry{qso, DigitalOutcome::kLogged, "", "", ""};
+    if (logged_before_the_stop(run, candidates, entry)) {
+      found.emplace_back("", entry);
+    } else {
+      d.waiting.push_back({qso, name});
+    }
   }
-  d.waiting.push_back(*qso);
+  journal_outcomes(run, found);
 }
 
 bool digital_qsos_waiting(const Run& run) {
@@ -163,15 +277,20 @@ Redraw log_waiting_digital_qsos(Run& run) {
     d.kept_entry = l.entry;
     d.kept_typing = l.typing;
   }
-  d.report.clear();
   Redraw redraw = Redraw::kUsual;
+  // Each QSO's LOG record is synced as it is saved; the outcomes follow in
+  // one append (a logger stopped in between finds the records at its next
+  // start and journals them then).
+  std::vector<std::pair<std::string, JournalEntry>> outcomes;
   while (!d.waiting.empty()) {
-    JournalEntry entry{d.waiting.front(), DigitalOutcome::kLogged, "", "", ""};
+    JournalEntry entry{d.waiting.front().qso, DigitalOutcome::kLogged, "", "", ""};
+    const std::string arrival = d.waiting.front().journal;
     d.waiting.pop_front();
     ++l.entry_counter;  // one entry, as a typed QSO is
     if (log_one(run, entry) == Redraw::kWholeScreen) redraw = Redraw::kWholeScreen;
-    journal(run, entry);
+    outcomes.emplace_back(arrival, entry);
   }
+  journal_outcomes(run, outcomes);
   return redraw;
 }
 
@@ -205,10 +324,13 @@ void show_digital_lines(Run& run) {
 void end_digital_logging(Run& run) {
   DigitalState& d = run.digital;
   d.logging_ended = true;
-  while (!d.waiting.empty()) {
-    journal_after_logging(run, d.waiting.front());
-    d.waiting.pop_front();
+  std::vector<std::pair<std::string, JournalEntry>> late;
+  for (const WaitingQso& w : d.waiting) {
+    late.emplace_back(w.journal, JournalEntry{w.qso, DigitalOutcome::kAfterLogging, "", "", ""});
+    ++d.after_logging;
   }
+  d.waiting.clear();
+  journal_outcomes(run, late);
 }
 
 }  // namespace kestrel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "logging/logging_steps.h"
 #include "run.h"
@@ -13,10 +14,17 @@ namespace kestrel {
 // Listens where the options say, in real-time logging; a port that cannot
 // be had leaves a notice for the logging screen and logging goes on.
 void start_listening(Run& run);
-// One datagram as it arrives: a QSO is kept for the logging screen (or,
-// after logging has ended, journalled as not logged); anything else is
-// dropped without a trace.
-void take_datagram(Run& run, const std::string& datagram);
+// The datagrams of one poll as they arrive: each new QSO is journalled as
+// received at once, all in one synced append, and kept for the logging
+// screen (or, after logging has ended, journalled as not logged); anything
+// else is dropped without a trace.
+void take_datagrams(Run& run, const std::vector<std::string>& datagrams);
+// At the start of logging in a log, and on a rover's move to one: the QSOs
+// its journal shows received and never settled (the logger stopped before
+// it could log them) wait to be logged with the same checks, in arrival
+// order; one the LOG file holds already is journalled as logged. Outside
+// real-time logging they stay in the journal and a notice says so.
+void take_unsettled_qsos(Run& run);
 bool digital_qsos_waiting(const Run& run);
 // Logs the waiting QSOs in arrival order; the entry typed so far at the
 // prompt is kept for it.

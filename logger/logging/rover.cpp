@@ -9,6 +9,7 @@
 #include "data/log_file.h"
 #include "data/rover_logs.h"
 #include "data/rover_moves.h"
+#include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "records.h"
 #include "startup/startup_steps.h"
@@ -122,6 +123,7 @@ Redraw move_to_grid(Run& run, const std::string& grid) {
   if (!append_move(moves_file, move))
     faults.push_back("The move could not be written to " + moves_file + ".");
   if (!faults.empty()) beep_and_show(run, faults);
+  take_unsettled_qsos(run);
   return Redraw::kWholeScreen;
 }
 

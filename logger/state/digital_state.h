@@ -17,13 +17,20 @@ struct DigitalOptions {
   int port = 2237;
 };
 
+// A QSO received and not yet logged, with the journal its arrival went to
+// ("" when it could not be written there).
+struct WaitingQso {
+  ReceivedQso qso;
+  std::string journal;
+};
+
 struct DigitalState {
   DigitalOptions options;
   // Why digital QSOs are not being received, for the logging screen; ""
   // while they are, or when the operator chose not to listen.
   std::string notice;
-  std::deque<ReceivedQso> waiting;  // for the logging screen, in arrival order
-  std::deque<ReceivedQso> seen;     // taken lately, to know a resend
+  std::deque<WaitingQso> waiting;  // for the logging screen, in arrival order
+  std::deque<ReceivedQso> seen;    // taken lately, to know a resend
   bool logging_ended = false;
   int after_logging = 0;            // journalled as not logged
   std::vector<std::string> report;  // what became of the last ones, for the message rows

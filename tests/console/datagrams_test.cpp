@@ -60,7 +60,9 @@ TEST(Datagrams, ScriptedDatagramsArriveBetweenKeysWhileListening) {
   con::ScriptedBackend backend(script, 0);
   con::Console c(backend);
   std::vector<std::string> arrived;
-  c.datagram_arrived = [&](const std::string& d) { arrived.push_back(d); };
+  c.datagrams_arrived = [&](const std::vector<std::string>& batch) {
+    arrived.insert(arrived.end(), batch.begin(), batch.end());
+  };
   EXPECT_EQ(con::poll_key(c), "a") << "a datagram nobody listens for is lost";
   ASSERT_EQ(con::listen_datagrams(c, "127.0.0.1", 2237), "");
   EXPECT_EQ(backend.listening_on(), "127.0.0.1:2237");

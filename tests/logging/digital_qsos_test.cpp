@@ -20,9 +20,22 @@ using kestrel::DigitalOutcome;
 
 constexpr const char* kJournal = "TEST.DIG";
 
+// The outcome records of a journal, in order; every QSO received has its
+// outcome.
+std::vector<kestrel::JournalEntry> settled(const std::string& journal) {
+  const std::vector<kestrel::JournalEntry> all = kestrel::read_journal(journal);
+  EXPECT_TRUE(kestrel::unsettled_qsos(all).empty());
+  std::vector<kestrel::JournalEntry> out;
+  for (const kestrel::JournalEntry& e : all) {
+    if (e.outcome != DigitalOutcome::kReceived) out.push_back(e);
+  }
+  EXPECT_EQ(out.size() * 2, all.size()) << "a received record for each outcome";
+  return out;
+}
+
 std::vector<DigitalOutcome> outcomes(const std::string& journal) {
   std::vector<DigitalOutcome> found;
-  for (const kestrel::JournalEntry& e : kestrel::read_journal(journal)) found.push_back(e.outcome);
+  for (const kestrel::JournalEntry& e : settled(journal)) found.push_back(e.outcome);
   return found;
 }
 
@@ -59,7 +72,7 @@ TEST(DigitalQsos, LoggedAtThePromptWhileACallIsBeingTyped) {
                                          DigitalOutcome::kDuplicate, DigitalOutcome::kLogged,
                                          DigitalOutcome::kRefusedGrid, DigitalOutcome::kLogged}))
       << "the type 5 and 12 of one QSO are journalled once";
-  const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(p.file(kJournal));
+  const std::vector<kestrel::JournalEntry> journal = settled(p.file(kJournal));
   EXPECT_EQ(journal[1].qso.mode, "FT4");
   EXPECT_EQ(journal[1].log_band, "50");
   EXPECT_EQ(journal[3].log_call, "Q3XY/FN42");
@@ -154,8 +167,8 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
     EXPECT_EQ(outcomes(journal), std::vector<DigitalOutcome>{c.outcome}) << c.name;
     EXPECT_EQ(p.line(12), c.told) << c.name << "\n" << p.screen_dump();
     EXPECT_EQ(journal.find('"'), std::string::npos) << c.name;
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 3)
-        << "two header lines and the record: " << c.name;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 4)
+        << "two header lines, the QSO received and its outcome: " << c.name;
   }
 }
 

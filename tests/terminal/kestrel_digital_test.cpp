@@ -40,7 +40,9 @@ std::string to_the_prompt(TmuxRun& run) {
 
 std::vector<DigitalOutcome> journal_outcomes(const TmuxRun& run) {
   std::vector<DigitalOutcome> found;
-  for (const auto& e : kestrel::read_journal(run.file("JUNE93.DIG"))) found.push_back(e.outcome);
+  for (const auto& e : kestrel::read_journal(run.file("JUNE93.DIG"))) {
+    if (e.outcome != DigitalOutcome::kReceived) found.push_back(e.outcome);
+  }
   return found;
 }
 
