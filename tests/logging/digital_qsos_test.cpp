@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "digital/journal.h"
+#include "digital/wsjtx_message.h"
 #include "harness/kestrel_keys.h"
 #include "harness/wsjtx_datagrams.h"
 #include "kestrel.h"
@@ -221,6 +222,105 @@ TEST(DigitalQsos, PrintedInRealTimeAsATypedQsoIs) {
   const size_t start = printed.rfind('\n', call) + 1;
   EXPECT_EQ(printed.substr(start, printed.find('\n', call) + 1 - start),
             "    50            1800           Q2BB            EM12         1 - 50    EM12\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole logger retrieving JUNE93 in real time, then at its prompt.
+Script retrieve_keys() {
+  return Script{}.enter().enter().line("june93").type("1").type("2");
+}
+
+TEST(DigitalQsos, ReceivedDuringADialogueSurviveAStopAndAreLoggedAfterRetrieval) {
+  Script keys = harness::first_start_keys().line("144").line("q1aw").line("fn20").line("y");
+  keys.line("q");  // the summary, waiting for a key, when the logger is stopped
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q2BB", "EM12", 50'313'000)));
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q1CC", "EM13", 144'174'000)));
+  harness::ProgramRun stopped = harness::run_program(kestrel::kestrel_main, {}, keys);
+  const std::string typed_only = stopped.file("JUNE93.LOG");
+  ASSERT_EQ(typed_only, harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144",
+                                               "FN201800 1 - 144", "Q1AW"}))
+      << stopped.screen_dump();
+  ASSERT_EQ(kestrel::unsettled_qsos(kestrel::read_journal(stopped.file("JUNE93.DIG"))).size(), 2u)
+      << "on disk as they arrived";
+
+  harness::ProgramRun back = harness::run_program_in(std::move(stopped.dir), kestrel::kestrel_main,
+                                                     retrieve_keys().idle(1), at(18, 20));
+  EXPECT_EQ(back.file("JUNE93.LOG"), typed_only + record_bytes("50", "EM121820 1 - 50", "Q2BB") +
+                                         record_bytes("144", "EM131820 2 - 144", "Q1CC"))
+      << "in arrival order, at the clock's time, as any digital QSO\n"
+      << back.screen_dump();
+  EXPECT_EQ(outcomes(back.file("JUNE93.DIG")),
+            (std::vector<DigitalOutcome>{DigitalOutcome::kLogged, DigitalOutcome::kLogged}));
+  EXPECT_EQ(back.line(21), "Logged Q1CC EM13 on 144 MHz at 1820") << back.screen_dump();
+
+  // A later start finds nothing left to log.
+  const std::string journal = back.file("JUNE93.DIG");
+  const std::string logged = back.file("JUNE93.LOG");
+  harness::ProgramRun again = harness::run_program_in(std::move(back.dir), kestrel::kestrel_main,
+                                                      retrieve_keys().idle(1), at(18, 30));
+  EXPECT_EQ(again.file("JUNE93.LOG"), logged);
+  EXPECT_EQ(again.file("JUNE93.DIG"), journal);
+}
+
+// A journal that ends with QSOs received and not settled, beside a log.
+std::string unsettled_journal(const std::vector<WsjtxQso>& qsos) {
+  std::vector<kestrel::JournalEntry> entries;
+  for (const WsjtxQso& q : qsos) {
+    const std::optional<kestrel::WsjtxMessage> m =
+        kestrel::decode_wsjtx(harness::wsjtx_qso_logged(q));
+    entries.push_back({*kestrel::received_qso_of(*m), DigitalOutcome::kReceived, "", "", ""});
+  }
+  std::string bytes = kestrel::journal_header_text();
+  for (const kestrel::JournalEntry& e : entries) bytes += kestrel::journal_record_text(e);
+  return bytes;
+}
+
+TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
+  const WsjtxQso q2bb = wsjtx_qso("Q2BB", "EM12", 144'174'000);
+  const WsjtxQso q2cc = wsjtx_qso("Q2CC", "EM13", 144'174'000, "FT8", 120);
+  const kestrel::QsoRecord saved{"144", "EM121805 2 - 144", "Q2BB"};
+  struct Case {
+    const char* name;
+    bool saved_before_the_stop;
+    kestrel::LoggingMode mode;
+    std::string log_added;  // to the LOG file by the start
+    size_t outcomes_added;  // to the journal
+    const char* notice;     // on line 24
+  };
+  const Case cases[] = {
+      {"logged at the first prompt", false, kestrel::LoggingMode::kRealTime,
+       record_bytes("144", "EM121800 2 - 144", "Q2BB") +
+           record_bytes("144", "EM131800 3 - 144", "Q2CC"),
+       2, ""},
+      {"the LOG file held one already", true, kestrel::LoggingMode::kRealTime,
+       record_bytes("144", "EM131800 3 - 144", "Q2CC"), 2, ""},
+      {"after the contest entry", false, kestrel::LoggingMode::kAfterTheContest, "", 0,
+       " Digital QSOs received but not logged: 2, kept in TEST.DIG"},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    log.retrieved = true;
+    log.mode = c.mode;
+    log.qsos = new_grids("144", 1);
+    if (c.saved_before_the_stop) log.qsos.push_back(saved);
+    log.files["TEST.DIG"] = unsettled_journal({q2bb, q2cc});
+    // A resend of one of them is known for what it is.
+    Script keys = Script{}.idle(1).datagram(harness::wsjtx_logged_adif(q2cc)).idle(1);
+    harness::LoggerRun r = run_logging(log, keys);
+    const harness::ProgramRun& p = r.program;
+    EXPECT_EQ(p.file(kLogFile), file_bytes(log) + c.log_added) << c.name << "\n" << p.screen_dump();
+    const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(p.file("TEST.DIG"));
+    EXPECT_EQ(journal.size(), 2 + c.outcomes_added) << c.name;
+    EXPECT_EQ(kestrel::unsettled_qsos(journal).size(), c.outcomes_added == 0 ? 2u : 0u) << c.name;
+    if (c.saved_before_the_stop) {
+      EXPECT_EQ(journal[2].outcome, DigitalOutcome::kLogged) << c.name;
+      EXPECT_EQ(journal[2].log_time, "1805") << "the record saved before the stop: " << c.name;
+    }
+    EXPECT_EQ(p.line(24), c.notice) << c.name;
+  }
 }
 
 }  // namespace
