@@ -3,6 +3,8 @@
 // again, the rover total, and the moves refused with nothing changed.
 #include <gtest/gtest.h>
 
+#include "digital/journal.h"
+#include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
 
 namespace {
@@ -60,6 +62,43 @@ TEST(Rover, MovesBetweenGridLogsWithDupesPerGrid) {
   EXPECT_NE(screen_text(summary).find("Rover total =       6  all grid logs: 2 x (1 + 2)"),
             std::string::npos)
       << screen_text(summary);
+}
+
+// A digital QSO is journalled beside the grid log it goes into; one a stop
+// left unsettled in a grid log's journal is logged when the rover is back
+// in that grid.
+TEST(Rover, DigitalQsosJournalledBesideTheGridLogInUse) {
+  const auto sent = [](const char* call, const char* grid, int64_t later) {
+    return harness::wsjtx_qso_logged(harness::wsjtx_qso(call, grid, 144'174'000, "FT8", later));
+  };
+  harness::LoggerRun stopped =
+      rover_run(Script{}.line("144").line("movefn32").line("q").datagram(sent("Q2BB", "EM12", 0)));
+  harness::Files files{{"R1FN32.LOG", stopped.program.file("R1FN32.LOG")},
+                       {"R1FN32.DIG", stopped.program.file("R1FN32.DIG")},
+                       {"R1.MOV", stopped.program.file("R1.MOV")}};
+  ASSERT_EQ(files["R1FN32.LOG"], kHeader);
+  Script keys = Script{}.line("144").datagram(sent("Q1CC", "EM13", 60)).idle(1).line("movefn32");
+  keys.idle(1).datagram(sent("Q1DD", "EM14", 120)).idle(1);
+  harness::LoggerRun r = rover_run(keys, files);
+  EXPECT_EQ(r.program.file("R1FN31.LOG"),
+            kHeader + record_bytes("144", "EM131800 1 - 144", "Q1CC"));
+  EXPECT_EQ(r.program.file("R1FN32.LOG"), kHeader +
+                                              record_bytes("144", "EM121800 1 - 144", "Q2BB") +
+                                              record_bytes("144", "EM141800 2 - 144", "Q1DD"))
+      << screen_text(r);
+  for (const auto& [journal, records] : {std::pair{"R1FN31.DIG", 2u}, {"R1FN32.DIG", 4u}}) {
+    const std::vector<kestrel::JournalEntry> entries =
+        kestrel::read_journal(r.program.file(journal));
+    EXPECT_EQ(entries.size(), records) << journal << ": each QSO received and its outcome";
+    EXPECT_TRUE(kestrel::unsettled_qsos(entries).empty()) << journal;
+    for (const kestrel::JournalEntry& e : entries) {
+      if (e.outcome == kestrel::DigitalOutcome::kReceived) continue;
+      EXPECT_EQ(e.outcome, kestrel::DigitalOutcome::kLogged) << journal;
+      EXPECT_NE(r.program.file(std::string(journal).replace(7, 3, "LOG")).find(e.log_call),
+                std::string::npos)
+          << e.log_call << " is in the log beside " << journal;
+    }
+  }
 }
 
 TEST(Rover, AnotherGridLogInTheDirectoryMakesTheLogARovers) {
