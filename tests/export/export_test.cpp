@@ -530,6 +530,72 @@ TEST(Export, RoverGridLogsAsOneSubmission) {
             lines);
 }
 
+// A QSO of a grid log's journal: its record as received and, unless it
+// is still unsettled, its outcome naming the LOG record.
+std::string journalled(
+    const std::string& call, const std::string& band, const std::string& time,
+    std::optional<kestrel::DigitalOutcome> outcome = kestrel::DigitalOutcome::kLogged) {
+  kestrel::JournalEntry e{{}, kestrel::DigitalOutcome::kReceived, call, band, time};
+  e.qso.call = call;
+  e.qso.mode = "FT4";
+  e.qso.frequency_hz = band == "432" ? 432'174'000 : 144'174'000;
+  std::string bytes = kestrel::journal_record_text(e);
+  if (!outcome) return bytes;
+  e.outcome = *outcome;
+  return bytes + kestrel::journal_record_text(e);
+}
+
+// Each grid log's journal sits beside it: its QSOs logged from WSJT-X go
+// out as DG, and CATEGORY-MODE counts the QSOs of all grid logs. Only a
+// logged outcome makes a QSO digital: not one still unsettled, nor a
+// duplicate.
+TEST(Export, RoverGridLogsWithTheirJournals) {
+  const std::string header = kestrel::journal_header_text();
+  harness::Files one_digital = rover_logs();
+  one_digital["R1FN32.DIG"] =
+      header + journalled("K1ABC", "432", "0010") +
+      journalled("W1AW", "144", "2100", std::nullopt) +
+      journalled("K1ABC", "144", "2330", kestrel::DigitalOutcome::kDuplicate);
+  harness::Files all_digital = rover_logs();
+  all_digital["R1FN31.DIG"] = header + journalled("W1AW", "144", "1830") +
+                              journalled("W1AW", "432", "1900") +
+                              journalled("K1ABC", "144", "2010");
+  all_digital["R1FN32.DIG"] = header + journalled("W1AW", "144", "2100") +
+                              journalled("K1ABC", "144", "2330") +
+                              journalled("K1ABC", "432", "0010");
+  all_digital["R1FN41.DIG"] =
+      header + journalled("W1AW", "144", "0200") + journalled("N1XYZ/FN42", "903", "0230");
+  all_digital["R1FN43.DIG"] = header + journalled("W1AW", "144", "1900");
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string golden = fixture("ROVER.CBR");
+  const struct {
+    const char* name;
+    harness::Files files;
+    std::string cabrillo;
+  } cases[] = {
+      {"one digital QSO", one_digital,
+       replaced(replaced(golden, "SSB", "MIXED"), "432 PH 1993-06-13 0010",
+                "432 DG 1993-06-13 0010")},
+      {"all digital", all_digital, replaced(replaced(golden, "SSB", "DIGI"), " PH ", " DG ")},
+  };
+  for (const auto& c : cases) {
+    ExportRun cbr = run_export(c.files, {"--rover", "R1FN31"});
+    ASSERT_EQ(cbr.status, 0) << c.name << ": " << cbr.err;
+    EXPECT_EQ(cbr.dir->read("R1FN31.CBR"), c.cabrillo) << c.name;
+  }
+  ExportRun adi = run_export(one_digital, {"--rover", "--adif", "R1FN31"});
+  const std::string adif = adi.dir->read("R1FN31.ADI");
+  EXPECT_NE(
+      adif.find("<TIME_ON:4>0010 <BAND:4>70cm <MODE:4>MFSK <SUBMODE:3>FT4 <FREQ:10>432.174000 "),
+      std::string::npos)
+      << adif;
+  EXPECT_EQ(adif.find("<FREQ:10>144.174000"), std::string::npos) << "no other QSO is digital";
+}
+
 // Without R1.MOV each grid log is dated by its own times alone, as the
 // warning says: FN43's first QSO goes on the first day that holds 1900, and
 // the return to FN31 stays on the day of FN31's QSOs before it.
