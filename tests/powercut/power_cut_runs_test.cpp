@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "data/log_file.h"
+#include "digital/journal.h"
 #include "harness/kestrel_keys.h"
 #include "harness/logger_run.h"
 #include "harness/power_cut.h"
+#include "harness/wsjtx_datagrams.h"
 #include "headings.h"
 #include "kestrel.h"
 #include "records.h"
@@ -280,6 +282,65 @@ TEST(PowerCut, LoggingOntoALogWithAnOddEnding) {
                            s.mark.empty() ? logged.size() : std::stoul(s.mark), without_qsos);
         });
   }
+}
+
+// The calls of a LOG file's QSO records, in file order.
+std::vector<std::string> logged_calls(const std::string& bytes) {
+  const std::vector<std::string> items = con::parse_items(bytes);
+  std::vector<std::string> calls;
+  for (size_t i = 5; i < items.size(); i += kestrel::kFieldsPerRecord) calls.push_back(items[i]);
+  return calls;
+}
+
+// Digital QSOs from WSJT-X while the operator types: one at the prompt,
+// two during the summary screen (logged when it is left), and a resend.
+// Each QSO received is synced to the journal as it arrives, so the rule
+// keeps it from the next screen on; the logger started again on any state
+// logs every QSO that state's journal shows received, once, in order, and
+// journals it as logged.
+TEST(PowerCut, DigitalQsosArriveAtThePromptAndDuringADialogue) {
+  const std::vector<std::string> logged{"q1aa", "q1ab"};
+  const Files before{{"NAME.DAT", kNameDat}, {"JUNE93.LOG", june_log(logged)}};
+  const con::Script retrieve = con::Script{}.enter().enter().line("june93").type("1").type("2");
+  const auto sent = [](const char* call, const char* grid, int64_t later) {
+    return harness::wsjtx_qso_logged(harness::wsjtx_qso(call, grid, 144'174'000, "FT8", later));
+  };
+  con::Script keys = retrieve;
+  keys.datagram(sent("Q2DA", "EM12", 0)).idle(1).line("q1ac").line("fn20").line("y");
+  keys.line("q").datagram(sent("Q2DB", "EM13", 60)).datagram(sent("Q2DC", "EM14", 120));
+  keys.enter().idle(1).datagram(sent("Q2DB", "EM13", 60)).line("q1ad").line("fn21").line("y");
+  const std::vector<std::string> in_order{"Q1AA", "Q1AB", "Q2DA", "Q1AC", "Q2DB", "Q2DC", "Q1AD"};
+  const RecordedRun r = record_run(kestrel::kestrel_main, before, keys, qso_total_note());
+  ASSERT_EQ(logged_calls(r.program.file("JUNE93.LOG")), in_order) << r.program.screen_dump();
+  expect_proof("digital QSOs", r, 40, [&](const CutState& s) {
+    long without_qsos = 0;
+    const std::string log =
+        check_log(s, "JUNE93.LOG", in_order, s.mark.empty() ? logged.size() : std::stoul(s.mark),
+                  without_qsos);
+    if (!log.empty()) return log;
+    const auto journal = s.files.find("JUNE93.DIG");
+    if (journal == s.files.end()) return std::string();
+    harness::ProgramRun again =
+        harness::run_program(kestrel::kestrel_main, s.files, con::Script(retrieve).idle(1));
+    const std::vector<std::string> calls = logged_calls(again.file("JUNE93.LOG"));
+    if (calls.size() > in_order.size() || !std::equal(calls.begin(), calls.end(), in_order.begin()))
+      return "started again, the LOG file holds other QSOs\n" + again.screen_dump();
+    for (const kestrel::JournalEntry& e : kestrel::read_journal(journal->second)) {
+      if (std::find(calls.begin(), calls.end(), e.qso.call) == calls.end())
+        return e.qso.call + " received and lost";
+    }
+    const std::vector<kestrel::JournalEntry> settled =
+        kestrel::read_journal(again.file("JUNE93.DIG"));
+    if (!kestrel::unsettled_qsos(settled).empty())
+      return std::string("started again, a QSO is left unsettled");
+    // Each has one outcome, logged, for the export to find it by.
+    for (const kestrel::JournalEntry& e : settled) {
+      if (e.outcome == kestrel::DigitalOutcome::kReceived) continue;
+      if (e.outcome != kestrel::DigitalOutcome::kLogged || e.log_call != e.qso.call)
+        return e.qso.call + " journalled as " + kestrel::outcome_text(e.outcome);
+    }
+    return std::string();
+  });
 }
 
 }  // namespace
