@@ -3,6 +3,8 @@
 // the file.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "digital/adif.h"
 #include "digital/band_plan.h"
 #include "digital/journal.h"
@@ -66,6 +68,32 @@ TEST(Journal, RecordsReadBackWithTheirOutcome) {
   EXPECT_EQ(read[1].outcome, kestrel::DigitalOutcome::kAfterLogging);
   EXPECT_EQ(read[1].qso.call, "Q1AWeor") << "no quote, line end or tag from a datagram";
   EXPECT_EQ(read[1].qso.mode.size(), 40u);
+}
+
+// Records of QSOs "a" and "b": a capital letter the QSO received, a small
+// one its outcome (logged for a, duplicate for b).
+TEST(Journal, EachOutcomeSettlesTheEarliestUnsettledArrivalOfItsQso) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ABa", "B"}, {"AAa", "A"}, {"aA", "A"}, {"Ab", "A"}, {"a", ""}, {"AaBbA", "A"},
+  };
+  for (const auto& [records, unsettled] : cases) {
+    std::string bytes = kestrel::journal_header_text();
+    for (char r : records) {
+      const bool received = std::isupper(static_cast<unsigned char>(r));
+      kestrel::JournalEntry e;
+      e.qso.call =
+          std::string("Q1") + static_cast<char>(std::toupper(static_cast<unsigned char>(r)));
+      e.qso.time_off = 739'908'060;
+      e.outcome = received   ? kestrel::DigitalOutcome::kReceived
+                  : r == 'a' ? kestrel::DigitalOutcome::kLogged
+                             : kestrel::DigitalOutcome::kDuplicate;
+      bytes += kestrel::journal_record_text(e);
+    }
+    std::string left;
+    for (const kestrel::ReceivedQso& q : kestrel::unsettled_qsos(kestrel::read_journal(bytes)))
+      left += q.call.substr(2);
+    EXPECT_EQ(left, unsettled) << records;
+  }
 }
 
 TEST(BandPlan, FrequenciesFallInTheirBands) {
