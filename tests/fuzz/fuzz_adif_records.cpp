@@ -1,10 +1,12 @@
 // Fuzzes the ADIF reader: any text gives records without a crash, and the
-// records written again read back the same (field names upper case).
+// records written again read back the same (field names upper case). The
+// same text read as a journal gives its unsettled QSOs without a crash.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "digital/adif.h"
+#include "digital/journal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -15,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again += kestrel::adif_record_text(record);
   }
   if (kestrel::read_adif(again, 1000) != records) std::abort();
+  const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(text);
+  if (kestrel::unsettled_qsos(journal).size() > journal.size()) std::abort();
   return 0;
 }
