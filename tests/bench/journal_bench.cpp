@@ -1,0 +1,75 @@
+// The journal of digital QSOs at the size of a busy contest, 1000 QSOs each
+// received and logged: one poll's arrivals appended and synced in one write
+// (one QSO, and a flood's 32), and the read at the start of logging that
+// finds the QSOs a stop left unsettled.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "digital/journal.h"
+
+namespace {
+
+kestrel::JournalEntry entry(int n, kestrel::DigitalOutcome outcome) {
+  kestrel::JournalEntry e;
+  e.qso = {"Q1A" + std::to_string(n),
+           "FN20",
+           "FT8",
+           144'174'000,
+           "-10",
+           "-12",
+           "100",
+           739'908'000 + 60 * n,
+           739'908'060 + 60 * n};
+  e.outcome = outcome;
+  if (outcome == kestrel::DigitalOutcome::kLogged) e = {e.qso, outcome, e.qso.call, "144", "1800"};
+  return e;
+}
+
+std::string busy_journal() {
+  std::string bytes = kestrel::journal_header_text();
+  for (int n = 0; n < 1000; ++n) {
+    bytes += kestrel::journal_record_text(entry(n, kestrel::DigitalOutcome::kReceived));
+    bytes += kestrel::journal_record_text(entry(n, kestrel::DigitalOutcome::kLogged));
+  }
+  return bytes;
+}
+
+void BM_JournalArrivalsOfOnePoll(benchmark::State& state) {
+  char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
+  if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
+  const std::string path = std::string(dir_name) + "/BENCH.DIG";
+  const std::string journal = busy_journal();
+  std::vector<kestrel::JournalEntry> arrivals;
+  for (int n = 0; n < state.range(0); ++n)
+    arrivals.push_back(entry(2000 + n, kestrel::DigitalOutcome::kReceived));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << journal;
+    state.ResumeTiming();
+    if (!kestrel::append_to_journal(path, arrivals)) {
+      state.SkipWithError("append failed");
+      break;
+    }
+  }
+  std::filesystem::remove_all(dir_name);
+}
+BENCHMARK(BM_JournalArrivalsOfOnePoll)
+    ->ArgName("qsos")
+    ->Arg(1)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_UnsettledQsosAtTheStart(benchmark::State& state) {
+  const std::string journal = busy_journal() + kestrel::journal_record_text(
+                                                   entry(5000, kestrel::DigitalOutcome::kReceived));
+  for (auto _ : state) {
+    const auto unsettled = kestrel::unsettled_qsos(kestrel::read_journal(journal));
+    benchmark::DoNotOptimize(unsettled.data());
+  }
+}
+BENCHMARK(BM_UnsettledQsosAtTheStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
