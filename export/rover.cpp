@@ -20,7 +20,8 @@ const kestrel::QsoRecord& header_of(const ContestLog& log) {
 }
 
 std::string contest_text(const ContestLog& log) {
-  return "\"" + header_of(log).band + "\" (code " + header_of(log).call + ")";
+  return "\"" + header_of(log).band + "\" (code " + header_of(log).call + ", from " +
+         header_of(log).grid_time + ")";
 }
 
 // The band a limited rover counts, by the token of a QSO line.
@@ -97,8 +98,7 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
   for (const std::string& name : names) {
     std::optional<ContestLog> log = read_contest_log(name, error);
     if (!log) return std::nullopt;
-    if (!logs.empty() && (header_of(*log).band != header_of(logs[0]).band ||
-                          header_of(*log).call != header_of(logs[0]).call)) {
+    if (!logs.empty() && !kestrel::same_contest(header_of(*log), header_of(logs[0]))) {
       error = name + ".LOG: contest " + contest_text(*log) + ", not the " + contest_text(logs[0]) +
               " of " + names[0] + ".LOG";
       return std::nullopt;

@@ -56,6 +56,11 @@ bool is_four_digits(std::string_view text) {
   return text.size() == 4 && all_digits(text);
 }
 
+bool same_contest(const QsoRecord& header, const QsoRecord& other_header) {
+  return header.band == other_header.band && header.grid_time == other_header.grid_time &&
+         header.call == other_header.call;
+}
+
 bool is_grid(std::string_view text) {
   auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
   auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };

@@ -51,6 +51,9 @@ namespace kestrel {
 int band_index_of(const LogTables& log, std::string_view band_text);
 // The band's usual text: its MHz value without blanks ("144").
 std::string band_text_of(const LogTables& log, int band_index);
+// True when two header records name one contest: the same title, start
+// date and contest code.
+bool same_contest(const QsoRecord& header, const QsoRecord& other_header);
 inline int qso_total(const LogTables& log) {
   return log.next_record - kFirstQsoRecord;
 }

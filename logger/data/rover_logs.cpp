@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "console.h"
 #include "data/log_file.h"
 #include "records.h"
 
@@ -32,7 +33,7 @@ std::string moved_base_name(std::string_view base_name, std::string_view grid) {
 
 std::string grid_operated_from(std::string_view base_name, std::string_view station_grid) {
   if (ends_in_grid(base_name)) return std::string(base_name.substr(base_name.size() - kGridLength));
-  return std::string(station_grid);
+  return con::upper_case(station_grid);
 }
 
 std::vector<std::string> rover_grid_logs(std::string_view base_name) {
@@ -51,7 +52,10 @@ std::vector<std::string> rover_grid_logs(std::string_view base_name) {
 }
 
 std::unique_ptr<LogTables> read_grid_log(const std::string& log_file_name) {
-  const LogContents contents = read_log_file(log_file_name);
+  return grid_log_of(read_log_file(log_file_name));
+}
+
+std::unique_ptr<LogTables> grid_log_of(const LogContents& contents) {
   if (contents.fault) return nullptr;
   auto log = std::make_unique<LogTables>();
   take_log_records(*log, contents.records);

@@ -36,8 +36,8 @@ std::optional<std::vector<RoverMove>> read_moves(const std::string& moves_file) 
   std::vector<RoverMove> moves;
   for (size_t at = 0; at < items->size(); at += kFieldsPerMove) {
     const std::string* f = &(*items)[at];
-    if (!is_date(f[0]) || !is_four_digits(f[1]) || !is_grid(f[2]) || !is_grid(f[3]) ||
-        !all_digits(f[4]) || f[4].size() > 4)
+    if (!is_date(f[0]) || !is_four_digits(f[1]) || !is_grid(f[3]) || !all_digits(f[4]) ||
+        f[4].size() > 4)
       return std::nullopt;
     moves.push_back({f[0], f[1], f[2], f[3], static_cast<long long>(con::numeric_value(f[4]))});
   }

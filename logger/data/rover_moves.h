@@ -26,7 +26,8 @@ std::string moves_file_name(std::string_view base_name);
 // Appends the move and syncs it to disk.
 bool append_move(const std::string& moves_file, const RoverMove& move);
 // The moves in file order; nullopt when the file cannot be read or holds
-// anything but whole moves. A missing file reads as no moves.
+// anything but whole moves. A missing file reads as no moves. The grid left
+// is taken as it stands: only the grid arrived in dates a stay.
 std::optional<std::vector<RoverMove>> read_moves(const std::string& moves_file);
 
 }  // namespace kestrel

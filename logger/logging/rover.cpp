@@ -20,9 +20,7 @@ namespace {
 constexpr long long kSmallestLog = 100;  // bytes; a shorter file holds no QSO
 
 bool same_contest(const LogTables& a, const LogTables& b) {
-  const QsoRecord& x = a.records[kHeaderRecord];
-  const QsoRecord& y = b.records[kHeaderRecord];
-  return x.band == y.band && x.grid_time == y.grid_time && x.call == y.call;
+  return same_contest(a.records[kHeaderRecord], b.records[kHeaderRecord]);
 }
 
 struct GridLogRead {
@@ -59,9 +57,15 @@ void beep_and_show(Run& run, const std::vector<std::string>& why) {
 // this contest's, a fresh table with the same header when it is new; null
 // (with the refusal shown) when the logger must not go on in it.
 std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
+  const std::string goes_on = "The logger goes on in " + run.settings.log_file_name + ".";
+  if (log_is_read_only(file)) {
+    beep_and_show(run, {log_not_writable_text(file), goes_on});
+    return nullptr;
+  }
   const long long size = con::file_size(file);
-  std::unique_ptr<LogTables> log;
-  if (size > 0) log = read_grid_log(file);
+  LogContents contents;
+  if (size > 0) contents = read_log_file(file);
+  std::unique_ptr<LogTables> log = size > 0 ? grid_log_of(contents) : nullptr;
   if (size <= 0 || (log && log->next_record == kFirstQsoRecord && same_contest(*log, run.log))) {
     auto fresh = std::make_unique<LogTables>();
     fresh->band_mhz = run.log.band_mhz;
@@ -74,8 +78,9 @@ std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
     return nullptr;
   }
   if (!log) {
-    beep_and_show(
-        run, {file + " cannot be read: the logger goes on in " + run.settings.log_file_name + "."});
+    std::vector<std::string> why = log_fault_reasons(file, *contents.fault);
+    why.push_back(goes_on);
+    beep_and_show(run, why);
     return nullptr;
   }
   if (!same_contest(*log, run.log)) {
@@ -94,8 +99,18 @@ void note_rover_at_start(Run& run) {
 }
 
 Redraw move_to_grid(Run& run, const std::string& grid) {
+  if (!is_grid(grid)) {
+    con::error_beep(run.console);
+    return Redraw::kUsual;
+  }
+  // Only a base name ending in its grid tells the logs of one rover apart
+  // from any other log of the directory.
+  if (!ends_in_grid(run.settings.base_name)) {
+    beep_and_show(run, {"To MOVE, name the rover's first log by a stem and its grid, as R1FN31."});
+    return Redraw::kUsual;
+  }
   const std::string base_name = moved_base_name(run.settings.base_name, grid);
-  if (!is_grid(grid) || base_name == run.settings.base_name) {
+  if (base_name == run.settings.base_name) {
     con::error_beep(run.console);
     return Redraw::kUsual;
   }
@@ -106,23 +121,24 @@ Redraw move_to_grid(Run& run, const std::string& grid) {
   const std::string file = base_name + ".LOG";
   std::unique_ptr<LogTables> log = log_moved_to(run, file);
   if (!log) return Redraw::kUsual;
-  const bool started = log->next_record == kFirstQsoRecord;
-  const std::string clock = con::time_text(run.console);
-  const RoverMove move{con::date_text(run.console), clock.substr(0, 2) + clock.substr(3, 2),
-                       grid_in_use(run), grid, log->next_record - kFirstQsoRecord};
+  // The new log's header is on disk before anything is switched to it, so a
+  // QSO is never read back as the header.
+  if (log->next_record == kFirstQsoRecord && !create_header(file, *log)) {
+    beep_and_show(run, {log_not_writable_text(file),
+                        "The logger goes on in " + run.settings.log_file_name + "."});
+    return Redraw::kUsual;
+  }
+  const RoverMove move{con::date_text(run.console), clock_hhmm(run.console), grid_in_use(run), grid,
+                       log->next_record - kFirstQsoRecord};
   log->band_in_use[run.logging.band_index] = 1;
   run.log = std::move(*log);
   run.settings.base_name = base_name;
   run.settings.log_file_name = file;
   run.logging.rover_grid = grid;
-  std::vector<std::string> faults;
-  if (started && !create_header(file, run.log))
-    faults.push_back("The header of " + file + " could not be written.");
   // The export dates the QSOs of each stay in a grid by its move.
   const std::string moves_file = moves_file_name(base_name);
   if (!append_move(moves_file, move))
-    faults.push_back("The move could not be written to " + moves_file + ".");
-  if (!faults.empty()) beep_and_show(run, faults);
+    beep_and_show(run, {"The move could not be written to " + moves_file + "."});
   take_unsettled_qsos(run);
   return Redraw::kWholeScreen;
 }

@@ -72,11 +72,14 @@ void write_header(Run& run) {
 
 }  // namespace
 
+std::string log_not_writable_text(const std::string& log_file_name) {
+  return log_file_name + " cannot be written to disk: nothing can be logged.";
+}
+
 void report_log_not_writable(Run& run) {
   con::Console& c = run.console;
   con::error_beep(c);
-  print_line(c, 5,
-             run.settings.log_file_name + " cannot be written to disk: nothing can be logged.");
+  print_line(c, 5, log_not_writable_text(run.settings.log_file_name));
   con::new_line(c);
   print_line(c, 5, "Hit any key");
   con::wait_key(c);

@@ -38,8 +38,9 @@ std::string read_and_not_read(const LogFault& fault) {
   return text + "  Not read: " + not_read + ".";
 }
 
-// Why the logger cannot go on with this file.
-std::vector<std::string> reasons(const std::string& name, const LogFault& fault) {
+}  // namespace
+
+std::vector<std::string> log_fault_reasons(const std::string& name, const LogFault& fault) {
   if (fault.unreadable) return {name + " cannot be read from disk."};
   if (fault.too_many_qsos()) {
     return {name + " holds " + std::to_string(fault.records_in_file - 1) +
@@ -48,6 +49,8 @@ std::vector<std::string> reasons(const std::string& name, const LogFault& fault)
   }
   return {name + " ends in the middle of a record.", read_and_not_read(fault)};
 }
+
+namespace {
 
 // The logger cannot go on with this file: say why, wait for a key, end.
 [[noreturn]] void refuse_log(Run& run, const std::vector<std::string>& why) {
@@ -78,7 +81,7 @@ int load_log(Run& run) {
   con::clear_screen(c);
   show_please_wait(c, name + " being read from disk");
   const LogContents contents = read_log_file(name);
-  if (contents.fault) refuse_log(run, reasons(name, *contents.fault));
+  if (contents.fault) refuse_log(run, log_fault_reasons(name, *contents.fault));
   take_log_records(run.log, contents.records);
   con::new_line(c);
   con::clear_screen(c);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run.h"
 
@@ -32,12 +33,17 @@ int ask_file_menu(Run& run, bool exists);
 // A file that cannot be read, ends inside a record or holds more QSOs than
 // the table is reported and the program ends; the file is never changed.
 int load_log(Run& run);
+struct LogFault;
+// Why the logger cannot go on with the LOG file `name`, in lines to show.
+std::vector<std::string> log_fault_reasons(const std::string& name, const LogFault& fault);
 
 // A new log: start date, contest menu, header record on disk and, with the
 // printer in use, the first page header of the per-QSO printout.
 void choose_contest(Run& run);
 // The LOG file cannot take a QSO: says so and waits for a key.
 void report_log_not_writable(Run& run);
+// Its line: "NAME.LOG cannot be written to disk: nothing can be logged."
+std::string log_not_writable_text(const std::string& log_file_name);
 // A retrieved log: the contest settings from its header record.
 void restore_contest(Run& run);
 

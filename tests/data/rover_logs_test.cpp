@@ -24,6 +24,7 @@ TEST(RoverLogs, NamesFormedFromTheBaseName) {
       {"R1", "FN31", "R1FN32", "FN31"},          // shorter than four characters
       {"ROVFN3X", "FN31", "ROVFFN32", "FN31"},   // FN3X is no grid
       {"W1ABCDFN", "FN31", "W1ABFN32", "FN31"},  // letters only at the end
+      {"93JUNVHF", "fn31", "93JUFN32", "FN31"},  // a grid written in capitals
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base);
@@ -66,6 +67,13 @@ TEST(RoverLogs, MovesFileReadsBackWholeOrNotAtAll) {
   EXPECT_EQ((*moves)[1].date, "06-13-1993");
   EXPECT_EQ((*moves)[1].grid_arrived, "FN31");
   EXPECT_EQ((*moves)[1].qsos_before, 12);
+  // The grid left is no part of the dating: an empty or odd one is kept.
+  for (const char* left : {"", "fn31", "FN3"}) {
+    dir.write("R1.MOV", harness::quoted_lines({"06-12-1993", "2045", left, "FN32", "0"}));
+    const auto kept = kestrel::read_moves(file);
+    ASSERT_TRUE(kept) << left;
+    EXPECT_EQ((*kept)[0].grid_left, left);
+  }
   for (const std::vector<std::string>& damaged : std::vector<std::vector<std::string>>{
            {"06-12-1993", "2045", "FN31", "FN32"},        // a move cut short
            {"1993-06-12", "2045", "FN31", "FN32", "0"},   // not the clock's date

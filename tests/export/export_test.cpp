@@ -640,6 +640,10 @@ TEST(Export, RoverErrorsGiveOneLineAndNoOutputFile) {
   std::string year = fixture("R1FN41.LOG");
   year.replace(year.find("1993"), 4, "1994");
   other_year["R1FN41.LOG"] = year;
+  harness::Files other_start = rover_logs();
+  std::string start = fixture("R1FN43.LOG");
+  start.replace(start.find("06/12"), 5, "06/13");
+  other_start["R1FN43.LOG"] = start;
   struct Case {
     harness::Files files;
     std::vector<std::string> args;
@@ -647,12 +651,16 @@ TEST(Export, RoverErrorsGiveOneLineAndNoOutputFile) {
   } cases[] = {
       {mixed,
        {"--rover", "R1FN31"},
-       "kestrel-export: R1FN32.LOG: contest \"1993 Contest\" (code 4), not the \"1993 June QSO "
-       "Party\" (code 2) of R1FN31.LOG\n"},
+       "kestrel-export: R1FN32.LOG: contest \"1993 Contest\" (code 4, from 09/11), not the \"1993 "
+       "June QSO Party\" (code 2, from 06/12) of R1FN31.LOG\n"},
       {other_year,
        {"--rover", "R1FN31"},
-       "kestrel-export: R1FN41.LOG: contest \"1994 June QSO Party\" (code 2), not the \"1993 "
-       "June QSO Party\" (code 2) of R1FN31.LOG\n"},
+       "kestrel-export: R1FN41.LOG: contest \"1994 June QSO Party\" (code 2, from 06/12), not the "
+       "\"1993 June QSO Party\" (code 2, from 06/12) of R1FN31.LOG\n"},
+      {other_start,  // the logger takes it for another contest's log too
+       {"--rover", "R1FN31"},
+       "kestrel-export: R1FN43.LOG: contest \"1993 June QSO Party\" (code 2, from 06/13), not the "
+       "\"1993 June QSO Party\" (code 2, from 06/12) of R1FN31.LOG\n"},
       {rover_logs(),
        {"--rover", "R1FN31", "R1FN33"},
        "kestrel-export: R1FN33.LOG: no such LOG file in this directory\n"},

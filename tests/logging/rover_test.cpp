@@ -3,7 +3,12 @@
 // again, the rover total, and the moves refused with nothing changed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+
 #include "digital/journal.h"
+#include "harness/faults.h"
 #include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
 
@@ -14,14 +19,18 @@ using con::Script;
 
 const std::string kHeader = harness::quoted_lines({"1993 June QSO Party", "06/12", "2"});
 
-// Logging in R1FN31 with `files` beside it.
-harness::LoggerRun rover_run(Script keys, harness::Files files = {}) {
+// Logging in R1FN31 (or `base`) with `files` beside it; `before` runs as
+// logging starts.
+harness::LoggerRun rover_run(Script keys, harness::Files files = {},
+                             const std::string& base = "R1FN31",
+                             const std::function<void()>& before = {}) {
   Log log;
-  files.emplace("R1FN31.LOG", kHeader);
+  files.emplace(base + ".LOG", kHeader);
   log.files = files;
-  log.prepare = [](kestrel::Run& run) {
-    run.settings.base_name = "R1FN31";
-    run.settings.log_file_name = "R1FN31.LOG";
+  log.prepare = [base, before](kestrel::Run& run) {
+    run.settings.base_name = base;
+    run.settings.log_file_name = base + ".LOG";
+    if (before) before();
   };
   return run_logging(log, std::move(keys));
 }
@@ -150,12 +159,17 @@ TEST(Rover, HelpScreenTellsTheMoveOnlyToARover) {
 }
 
 TEST(Rover, RefusedMovesChangeNothing) {
-  const std::string other_contest = harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"}) +
-                                    record_bytes("144", "FN201900 1 - 144", "K1AB");
+  const std::string qso = record_bytes("144", "FN201900 1 - 144", "K1AB");
+  const std::string other_contest =
+      harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"}) + qso;
+  const std::string not_writable = "R1FN32.LOG cannot be written to disk: nothing can be logged.";
+  enum class Fault { kNone, kReadOnly, kDiskFull };
   struct Case {
     const char* entry;
     harness::Files files;
     const char* message;  // "" for the beep alone
+    Fault fault = Fault::kNone;
+    const char* base = "R1FN31";
   } cases[] = {
       {"movefn3x", {}, ""},
       {"move", {}, ""},
@@ -164,15 +178,45 @@ TEST(Rover, RefusedMovesChangeNothing) {
       {"movefn32",
        {{"R1FN32.LOG", other_contest}},
        "R1FN32.LOG is the log of \"1993 Sept. QSO Party\","},
+      {"movefn32",
+       {{"R1FN32.LOG", kHeader + qso + qso + "\"432\"\r\n"}},
+       "R1FN32.LOG ends in the middle of a record."},
+      {"movefn32", {{"R1FN32.LOG", kHeader + qso}}, not_writable.c_str(), Fault::kReadOnly},
+      {"movefn32", {{"R1FN32.LOG", ""}}, not_writable.c_str(), Fault::kReadOnly},
+      {"movefn32", {}, not_writable.c_str(), Fault::kDiskFull},  // the header cannot be written
+      // A first log whose name does not end in its grid: its QSOs would be
+      // no rover's in the total and the submission.
+      {"movefn32",
+       {},
+       "To MOVE, name the rover's first log by a stem and its grid, as R1FN31.",
+       Fault::kNone,
+       "R1"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    harness::LoggerRun r = rover_run(Script{}.line("144").line(c.entry).idle(1), c.files);
-    EXPECT_EQ(r.run->settings.log_file_name, "R1FN31.LOG");
+    SCOPED_TRACE(std::string(c.entry) + " " + c.message);
+    std::optional<harness::DiskFullAfter> full;
+    const std::function<void()> before = [&] {
+      if (c.fault == Fault::kReadOnly)
+        std::filesystem::permissions("R1FN32.LOG", std::filesystem::perms::owner_read);
+      if (c.fault == Fault::kDiskFull) full.emplace(1);
+    };
+    harness::LoggerRun r =
+        rover_run(Script{}.line("144").line(c.entry).idle(1), c.files, c.base, before);
+    full.reset();
+    EXPECT_EQ(r.run->settings.log_file_name, std::string(c.base) + ".LOG");
     EXPECT_EQ(r.program.tones().size(), 2u) << "the band prompt's tone and the error beep";
-    EXPECT_EQ(r.run->logging.rover_grid, "") << "a log the move refuses is no grid log";
+    // A read-only log of this contest is a grid log all the same.
+    const bool rover_at_start = c.fault == Fault::kReadOnly && !c.files.begin()->second.empty();
+    EXPECT_EQ(r.run->logging.rover_grid, rover_at_start ? "FN31" : "")
+        << "a log the move refuses is no grid log";
     for (const auto& [name, bytes] : c.files) EXPECT_EQ(r.program.file(name), bytes);
-    EXPECT_FALSE(r.program.has_file("R1FN3X.LOG") || r.program.has_file("R1.LOG"));
+    if (c.files.empty() && r.program.has_file("R1FN32.LOG")) {
+      EXPECT_EQ(r.program.file("R1FN32.LOG"), "") << "at most the file the failed write opened";
+    }
+    EXPECT_FALSE(r.program.has_file("R1FN3X.LOG"));
+    if (std::string(c.base) != "R1") {
+      EXPECT_FALSE(r.program.has_file("R1.LOG"));
+    }
     EXPECT_FALSE(r.program.has_file("R1.MOV")) << "no move made";
     if (*c.message) {
       EXPECT_NE(screen_text(r).find(c.message), std::string::npos) << screen_text(r);
