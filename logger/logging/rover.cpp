@@ -94,8 +94,12 @@ std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
 
 }  // namespace
 
+// Only a log named by a stem and its grid can be a rover's (a move from any
+// other is refused), so a station whose name merely begins like a grid log's
+// sees nothing of rovers.
 void note_rover_at_start(Run& run) {
-  if (!other_grid_logs(run).empty()) run.logging.rover_grid = grid_in_use(run);
+  if (ends_in_grid(run.settings.base_name) && !other_grid_logs(run).empty())
+    run.logging.rover_grid = grid_in_use(run);
 }
 
 Redraw move_to_grid(Run& run, const std::string& grid) {

@@ -119,6 +119,17 @@ TEST(Rover, AnotherGridLogInTheDirectoryMakesTheLogARovers) {
   EXPECT_EQ(alone.program.text_at(1, 43, 11), std::string(11, ' '));
   harness::LoggerRun summary = rover_run(Script{}.line("144").line("q"));
   EXPECT_EQ(screen_text(summary).find("Rover total"), std::string::npos);
+  // A station log whose name only begins like a grid log's stays a station's.
+  Log station_log;
+  station_log.files = {{"93JUNVHF.LOG", kHeader},
+                       {"93JUFN32.LOG", kHeader + record_bytes("432", "FN201900 1 - 432", "K1AB")}};
+  station_log.prepare = [](kestrel::Run& run) {
+    run.settings.base_name = "93JUNVHF";
+    run.settings.log_file_name = "93JUNVHF.LOG";
+    run.station.grid = "FN31";
+  };
+  harness::LoggerRun station = run_logging(station_log, Script{}.line("144"));
+  EXPECT_EQ(station.program.text_at(1, 43, 11), std::string(11, ' '));
 }
 
 // A rover's beam heading from the grids is turned from the grid it
