@@ -37,7 +37,7 @@ std::string adif_mode(const std::string& mode) {
 
 // The Cabrillo mode of a QSO: DG for one from WSJT-X, else --mode.
 std::string cabrillo_mode(const SubmittedQso& q, const Options& options) {
-  return q.digital_mode.empty() ? options.mode : "DG";
+  return q.digital ? "DG" : options.mode;
 }
 
 // CATEGORY-MODE: MIXED when the QSOs are of more than one mode.
@@ -58,9 +58,12 @@ std::string adif_field(const char* name, const std::string& value) {
   return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
 }
 
-// ADIF files the modes that came after it as submodes of MFSK.
+// ADIF files the modes that came after it as submodes of MFSK. A digital QSO
+// whose journal record names no mode gets no MODE: any named one would be a
+// guess, and --mode is the mode of the other QSOs.
 std::string adif_mode_fields(const SubmittedQso& q, const Options& options) {
-  if (q.digital_mode.empty()) return adif_field("MODE", adif_mode(options.mode));
+  if (!q.digital) return adif_field("MODE", adif_mode(options.mode));
+  if (q.digital_mode.empty()) return "";
   for (const char* submode : {"FT4", "Q65", "FST4", "FST4W", "JS8"}) {
     if (q.digital_mode == submode)
       return adif_field("MODE", "MFSK") + adif_field("SUBMODE", submode);

@@ -108,10 +108,11 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contes
     const int band = kestrel::band_index_of(log, q.band);
     const double mhz = log.band_mhz[band];
     qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(log, (*days)[i]),
-                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band, "", "",
-                    ""});
+                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band, "",
+                    false, "", ""});
     if (const kestrel::JournalEntry* e = journal_match(log, q, contest.digital, used)) {
-      qsos.back().digital_mode = e->qso.mode.empty() ? "FT8" : e->qso.mode;
+      qsos.back().digital = true;
+      qsos.back().digital_mode = e->qso.mode;
       if (e->qso.frequency_hz > 0)
         qsos.back().frequency_mhz = kestrel::frequency_mhz_text(e->qso.frequency_hz);
     }

@@ -86,8 +86,10 @@ struct SubmittedQso {
   std::string grid;
   int band = 0;         // the band's index in the log
   std::string my_grid;  // a rover's grid at the QSO; empty: the station's
-  // A QSO the journal shows was logged from WSJT-X: its mode ("FT8") and
-  // frequency ("144.174000"); empty for the others, which take --mode.
+  // A QSO the journal shows was logged from WSJT-X: digital, with its mode
+  // ("FT8", empty when the journal names none) and frequency ("144.174000").
+  // The others take --mode.
+  bool digital = false;
   std::string digital_mode;
   std::string frequency_mhz;
 };

@@ -143,6 +143,23 @@ TEST(Export, MixedLogWithTheJournalOfDigitalQsos) {
       << "all digital";
 }
 
+// A journal record that names no mode: the QSO was still made from WSJT-X, so
+// its Cabrillo line says DG, but its ADIF record names no mode it never had.
+TEST(Export, DigitalQsoWithoutAModeGetsNoneMadeUp) {
+  const std::string no_mode = "<MODE:3>FT8 ";
+  harness::Files files = june_log();
+  files["JUNE93.DIG"] = fixture("JUNE93.DIG");
+  files["JUNE93.DIG"].erase(files["JUNE93.DIG"].find(no_mode), no_mode.size());
+  ExportRun cabrillo = run_export(files, {"june93"});
+  ASSERT_EQ(cabrillo.status, 0) << cabrillo.err;
+  EXPECT_EQ(cabrillo.dir->read("JUNE93.CBR"), fixture("JUNE93_MIXED.CBR"));
+  ExportRun adif = run_export(files, {"--adif", "june93"});
+  ASSERT_EQ(adif.status, 0) << adif.err;
+  std::string expected = fixture("JUNE93_MIXED.ADI");
+  expected.erase(expected.find(no_mode), no_mode.size());
+  EXPECT_EQ(adif.dir->read("JUNE93.ADI"), expected);
+}
+
 TEST(Export, ClaimedScoreEqualsTheSummaryScreen) {
   std::vector<std::string> items = con::parse_items(fixture("JUNE93.LOG"));
   std::vector<kestrel::QsoRecord> qsos;
