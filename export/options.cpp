@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "data/grid_geometry.h"
 #include "submission.h"
 
 namespace submission {
@@ -52,15 +53,6 @@ bool call_sign_text(const std::string& call) {
   return call.size() <= 13 && std::all_of(call.begin(), call.end(), [](char ch) {
            return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/';
          });
-}
-
-// FN31 or FN31PR.
-bool grid_text(const std::string& grid) {
-  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
-  return (grid.size() == 4 || grid.size() == 6) && letter(grid[0]) && letter(grid[1]) &&
-         digit(grid[2]) && digit(grid[3]) &&
-         (grid.size() == 4 || (letter(grid[4]) && letter(grid[5])));
 }
 
 // The logger's own rule for a base name: 1 to 8 characters that can stand
@@ -211,7 +203,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   if (!call_sign_text(o.call)) {
     parsed.error = "--call needs a call sign of letters, digits and / (see --help)";
   }
-  if (!o.grid.empty() && !grid_text(o.grid)) {
+  if (!o.grid.empty() && !kestrel::is_locator(o.grid)) {
     parsed.error = "--grid needs a grid locator like FN31 or FN31PR (see --help)";
   }
   if (!o.band_starts.empty() && !o.day_change_by_band) {

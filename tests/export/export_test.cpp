@@ -358,6 +358,12 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
        {"--grid", "fn3", "E"},
        "kestrel-export: --grid needs a grid locator like FN31 or FN31PR (see --help)\n"},
       {{},
+       {"--grid", "ZZ99", "E"},  // fields end at R
+       "kestrel-export: --grid needs a grid locator like FN31 or FN31PR (see --help)\n"},
+      {{},
+       {"--grid", "RR73", "E"},  // a sign-off, not a square
+       "kestrel-export: --grid needs a grid locator like FN31 or FN31PR (see --help)\n"},
+      {{},
        {"--call", "q1\"zz", "E"},
        "kestrel-export: --call needs a call sign of letters, digits and / (see --help)\n"},
       {{}, {"--mode", "SSB", "E"}, "kestrel-export: unknown value SSB for --mode (see --help)\n"},
