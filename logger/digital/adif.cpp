@@ -3,18 +3,14 @@
 
 #include <cctype>
 
+#include "console.h"
+
 namespace kestrel {
 namespace {
 
 // The longest length a field may claim: more than any QSO field needs, and
 // small enough that a wild number cannot take the reader far.
 constexpr size_t kLongestField = 65536;
-
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
 
 struct Tag {
   std::string name;
@@ -25,7 +21,7 @@ struct Tag {
 // The tag "<NAME:LENGTH[:TYPE]>" or "<NAME>" between `open` and `close`.
 bool parse_tag(std::string_view inside, Tag& tag) {
   const size_t colon = inside.find(':');
-  tag.name = upper(inside.substr(0, colon));
+  tag.name = con::upper_case(inside.substr(0, colon));
   if (tag.name.empty()) return false;
   for (char ch : tag.name) {
     if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
@@ -65,7 +61,7 @@ std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records) {
     bool found = false;
     for (size_t open = text.find('<'); open != std::string_view::npos;
          open = text.find('<', open + 1)) {
-      if (upper(text.substr(open, 5)) == "<EOH>") {
+      if (con::upper_case(text.substr(open, 5)) == "<EOH>") {
         at = open + 5;
         found = true;
         break;

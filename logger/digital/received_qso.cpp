@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console.h"
 #include "data/log_tables.h"
 #include "digital/adif.h"
 #include "digital/band_plan.h"
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int64_t kSameQsoSeconds = 60;
 constexpr size_t kRecordsOfOneQso = 1;
-
-std::string upper(const std::string& text) {
-  std::string out = text;
-  for (char& ch : out) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return out;
-}
 
 int number_at(const std::string& text, size_t at, size_t size) {
   return std::atoi(text.substr(at, size).c_str());
@@ -70,7 +63,7 @@ std::optional<ReceivedQso> received_qso_of(const WsjtxMessage& message) {
 }
 
 bool same_qso(const ReceivedQso& a, const ReceivedQso& b) {
-  if (upper(a.call) != upper(b.call)) return false;
+  if (con::upper_case(a.call) != con::upper_case(b.call)) return false;
   if (band_index_of_frequency(a.frequency_hz) != band_index_of_frequency(b.frequency_hz))
     return false;
   const std::optional<int64_t> end_a = a.time_off ? a.time_off : a.time_on;
