@@ -11,6 +11,9 @@ namespace {
 // The longest length a field may claim: more than any QSO field needs, and
 // small enough that a wild number cannot take the reader far.
 constexpr size_t kLongestField = 65536;
+// The longest text between "<" and ">" taken for a tag: a field name, its
+// length and type fit many times over. A longer one is free text.
+constexpr size_t kLongestTag = 64;
 
 struct Tag {
   std::string name;
@@ -73,11 +76,18 @@ std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records) {
   while (records.size() < max_records) {
     const size_t open = text.find('<', at);
     if (open == std::string_view::npos) break;
-    const size_t close = text.find('>', open);
+    // Each character is looked at once: a "<" before the ">" means this one
+    // was a stray "<" in free text, and the search goes on from there.
+    const size_t close = text.find_first_of("<>", open + 1);
     if (close == std::string_view::npos) break;
+    if (text[close] == '<') {
+      at = close;
+      continue;
+    }
     Tag tag;
-    if (!parse_tag(text.substr(open + 1, close - open - 1), tag)) {
-      at = open + 1;  // a stray "<" in free text
+    const size_t tag_size = close - open - 1;
+    if (tag_size > kLongestTag || !parse_tag(text.substr(open + 1, tag_size), tag)) {
+      at = close + 1;  // free text between "<" and ">"
       continue;
     }
     at = close + 1;

@@ -20,7 +20,8 @@ std::string adif_record_text(const AdifRecord& record);
 // The records of an ADIF text: after its header when it has one (a text
 // that does not start with "<" does), each ended by <EOR>. A field whose
 // length runs past the text ends the reading; a record not ended is
-// dropped. At most `max_records` are read.
+// dropped; a "<" that starts no tag of at most 64 characters is free text.
+// At most `max_records` are read, in one pass over the text.
 std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records);
 
 // The value of a field, "" when the record has none.

@@ -40,6 +40,27 @@ TEST(Adif, DamagedTextsAreReadAsFarAsTheyGo) {
   for (const auto& [text, count] : cases) EXPECT_EQ(read_adif(text, 2).size(), count) << text;
 }
 
+// A datagram of 64 KB built to make the reader search again and again: each
+// shape is read in one pass, and the record after it comes through whole. A
+// tag too long for any field name is free text, not a field.
+TEST(Adif, HostileTextsOfAFullDatagram) {
+  const size_t full = 65536;
+  std::string short_tags;
+  for (size_t i = 0; short_tags.size() < full; ++i) short_tags += "<A:1" + std::string(i % 7, 'B');
+  const std::string cases[] = {
+      std::string(full, '<') + ">",
+      short_tags + ">",
+      "<" + std::string(full, 'A') + ":4>Q9ZZ",
+      "<CALL_" + std::string(58, 'A') + ":4>Q9ZZ",  // 65 characters
+      "x" + std::string(full, '<') + "<EOH>",
+  };
+  const std::vector<AdifRecord> one_call{{{"CALL", "Q1AW"}}};
+  for (const std::string& hostile : cases)
+    EXPECT_EQ(read_adif(hostile + "<CALL:4>Q1AW<EOR>", 2), one_call) << hostile.substr(0, 80);
+  const std::vector<AdifRecord> longest_tag{{{"CALL_" + std::string(57, 'A'), "Q9ZZ"}}};
+  EXPECT_EQ(read_adif("<CALL_" + std::string(57, 'A') + ":4>Q9ZZ<EOR>", 2), longest_tag);
+}
+
 TEST(Journal, RecordsReadBackWithTheirOutcome) {
   kestrel::JournalEntry logged;
   logged.qso = {"Q3XY/R", "FN42", "FT4", 50'313'000, "-05", "+02", "", 739'908'000, 739'908'060};
