@@ -75,7 +75,7 @@ namespace {
 
 }  // namespace
 
-int load_log(Run& run) {
+void load_log(Run& run) {
   con::Console& c = run.console;
   const std::string& name = run.settings.log_file_name;
   con::clear_screen(c);
@@ -88,7 +88,6 @@ int load_log(Run& run) {
   show_please_wait(c, name + " being evaluated for QSO and grid totals...");
   total_loaded_log(run.log);
   place_printout_after_load(run.printout, run.log);
-  return last_qso_record(run.log);
 }
 
 }  // namespace kestrel

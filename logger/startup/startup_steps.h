@@ -29,10 +29,10 @@ LoggingMode ask_logging_mode(Run& run);
 int ask_file_menu(Run& run, bool exists);
 
 // Reads the LOG file into the QSO table with its screens, rebuilds the
-// per-band values and the printout position; returns the last record number.
-// A file that cannot be read, ends inside a record or holds more QSOs than
-// the table is reported and the program ends; the file is never changed.
-int load_log(Run& run);
+// per-band values and the printout position. A file that cannot be read,
+// ends inside a record or holds more QSOs than the table is reported and the
+// program ends; the file is never changed.
+void load_log(Run& run);
 struct LogFault;
 // Why the logger cannot go on with the LOG file `name`, in lines to show.
 std::vector<std::string> log_fault_reasons(const std::string& name, const LogFault& fault);

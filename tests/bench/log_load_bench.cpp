@@ -43,8 +43,7 @@ void LoadAndTotalAFullLog(benchmark::State& state) {
   auto run = std::make_unique<kestrel::Run>(c);
   run->settings.log_file_name = "FULL.LOG";
   for (auto _ : state) {
-    int last = kestrel::load_log(*run);
-    benchmark::DoNotOptimize(last);
+    kestrel::load_log(*run);
     benchmark::DoNotOptimize(run->log.grid_count.data());
   }
   std::filesystem::current_path(before);

@@ -43,7 +43,8 @@ Loaded load(const std::string& bytes) {
   Loaded out;
   out.r = harness::run_logger({{"TEST.LOG", bytes}}, con::Script{}, [&](kestrel::Run& run) {
     run.settings.log_file_name = "TEST.LOG";
-    out.last_record = kestrel::load_log(run);
+    kestrel::load_log(run);
+    out.last_record = kestrel::last_qso_record(run.log);
   });
   return out;
 }

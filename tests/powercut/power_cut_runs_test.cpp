@@ -92,8 +92,8 @@ LoadedLog load_with_logger(const std::string& name, const std::string& bytes) {
         run.settings.log_file_name = name;
         out.without_qsos = !kestrel::log_holds_a_qso(name);
         if (out.without_qsos) return;
-        const int last = kestrel::load_log(run);
-        for (int q = kestrel::kFirstQsoRecord; q <= last; ++q)
+        kestrel::load_log(run);
+        for (int q = kestrel::kFirstQsoRecord; q <= kestrel::last_qso_record(run.log); ++q)
           out.calls.push_back(run.log.records[q].call);
       });
   out.refused = r.program.status != 0;
