@@ -75,19 +75,19 @@ std::string UdpListener::open(const std::string& address, int port) {
     }
   }
   fd_ = fd;
+  buffer_.resize(kMaxDatagramBytes);
   return "";
 }
 
 std::vector<std::string> UdpListener::read_waiting() {
   std::vector<std::string> received;
   if (fd_ < 0) return received;
-  std::string buffer(kMaxDatagramBytes, '\0');
   while (received.size() < kDatagramsPerRead) {
-    const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), MSG_TRUNC);
+    const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_TRUNC);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;  // nothing more waiting (or an error the next read sees again)
-    if (static_cast<size_t>(n) > buffer.size()) continue;  // longer than any message taken
-    received.emplace_back(buffer.data(), static_cast<size_t>(n));
+    if (static_cast<size_t>(n) > buffer_.size()) continue;  // longer than any message taken
+    received.emplace_back(buffer_.data(), static_cast<size_t>(n));
   }
   return received;
 }

@@ -37,6 +37,8 @@ class UdpListener {
 
  private:
   int fd_ = -1;
+  // Room for the largest datagram, made once when the socket opens.
+  std::vector<char> buffer_;
 };
 
 }  // namespace con
