@@ -8,7 +8,8 @@ namespace {
 constexpr uint32_t kNullString = 0xffffffff;
 constexpr int64_t kJulianDayOf1970 = 2440588;
 constexpr uint32_t kMillisecondsPerDay = 86400000;
-// Qt's time specs: local time, UTC, an offset from UTC, a named time zone.
+// The kinds of time a Qt date and time carries: local time, UTC, an offset
+// from UTC, a named time zone.
 constexpr uint8_t kLocalTime = 0, kUtc = 1, kOffsetFromUtc = 2;
 
 class Reader {
@@ -36,14 +37,14 @@ class Reader {
   std::optional<std::optional<int64_t>> date_time() {
     const std::optional<uint64_t> day = number(8);
     const std::optional<uint64_t> ms = number(4);
-    const std::optional<uint64_t> spec = number(1);
-    if (!day || !ms || !spec) return std::nullopt;
+    const std::optional<uint64_t> time_kind = number(1);
+    if (!day || !ms || !time_kind) return std::nullopt;
     int64_t offset = 0;
-    if (*spec == kOffsetFromUtc) {
+    if (*time_kind == kOffsetFromUtc) {
       const std::optional<uint64_t> seconds = number(4);
       if (!seconds) return std::nullopt;
       offset = static_cast<int32_t>(static_cast<uint32_t>(*seconds));
-    } else if (*spec != kLocalTime && *spec != kUtc) {
+    } else if (*time_kind != kLocalTime && *time_kind != kUtc) {
       return std::nullopt;  // a time zone: not what WSJT-X sends here
     }
     const int64_t julian_day = static_cast<int64_t>(*day);

@@ -66,15 +66,15 @@ TEST(WsjtxMessage, ShortAndAdifFormsTellTheSameQso) {
 
 TEST(WsjtxMessage, TimeOffsetsAreTakenToUtc) {
   std::string bytes = harness::wsjtx_qso_logged(WsjtxQso{});
-  // Date & Time Off follows the 12 header bytes and the Id; its spec byte
+  // Date & Time Off follows the 12 header bytes and the Id; its time-kind byte
   // becomes "offset from UTC" with one hour east.
-  const size_t spec = 12 + 4 + 6 + 8 + 4;
-  bytes[spec] = 2;
-  bytes.insert(spec + 1, std::string("\x00\x00\x0e\x10", 4));
+  const size_t time_kind = 12 + 4 + 6 + 8 + 4;
+  bytes[time_kind] = 2;
+  bytes.insert(time_kind + 1, std::string("\x00\x00\x0e\x10", 4));
   const auto message = decode_wsjtx(bytes);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->qso.time_off, WsjtxQso{}.time_off - 3600);
-  bytes[spec] = 3;  // a named time zone: not sent for a QSO
+  bytes[time_kind] = 3;  // a named time zone: not sent for a QSO
   EXPECT_FALSE(decode_wsjtx(bytes));
 }
 
