@@ -1,13 +1,15 @@
 // The journal of digital QSOs at the size of a busy contest, 1000 QSOs each
 // received and logged: one poll's arrivals appended and synced in one write
 // (one QSO, and a flood's 32), and the read at the start of logging that
-// finds the QSOs a stop left unsettled.
+// finds the QSOs a stop left unsettled; and a hostile "Logged ADIF" datagram
+// of 64 KB read as the keyboard waits.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "digital/adif.h"
 #include "digital/journal.h"
 
 namespace {
@@ -71,5 +73,15 @@ void BM_UnsettledQsosAtTheStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UnsettledQsosAtTheStart)->Unit(benchmark::kMillisecond);
+
+// 64 KB of "<" and one ">": every "<" a tag start that comes to nothing.
+void BM_HostileAdifDatagram(benchmark::State& state) {
+  const std::string text = std::string(65535, '<') + ">";
+  for (auto _ : state) {
+    const auto records = kestrel::read_adif(text, 1);
+    benchmark::DoNotOptimize(records.data());
+  }
+}
+BENCHMARK(BM_HostileAdifDatagram)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
