@@ -77,7 +77,7 @@ class CrashRun {
   void session() {
     harness::Files files = {{"NAME.DAT", kNameDat}};
     if (!log_bytes_.empty()) files[kLogFile] = log_bytes_;
-    TmuxRun run(KESTREL_BIN, files);
+    TmuxRun run(KESTREL_BIN, files, terminal::kestrel_args());
     start(run);
     if (testing::Test::HasFatalFailure()) return;
     pid_ = run.program_pid();  // known before the kill, so that it can land at once

@@ -33,7 +33,7 @@ TEST(CutLogEnd, AQsoLoggedAfterALastLineWithoutItsLineEndIsRetrievedNextTime) {
   const std::string cut = whole.substr(0, whole.size() - 2);
   std::string logged;
   {
-    TmuxRun run(KESTREL_BIN, {{"T1.LOG", cut}, {"NAME.DAT", name_dat}});
+    TmuxRun run(KESTREL_BIN, {{"T1.LOG", cut}, {"NAME.DAT", name_dat}}, terminal::kestrel_args());
     ASSERT_NO_FATAL_FAILURE(retrieve(run));
     ASSERT_EQ(terminal::give_answers(run,
                                      {
@@ -50,7 +50,8 @@ TEST(CutLogEnd, AQsoLoggedAfterALastLineWithoutItsLineEndIsRetrievedNextTime) {
                                std::regex("\"50\"\r\n\"FN99\\d{4} 2 - 50\"\r\n\"W9TEST\"\r\n")))
       << logged;
 
-  TmuxRun again(KESTREL_BIN, {{"T1.LOG", logged}, {"NAME.DAT", name_dat}});
+  TmuxRun again(KESTREL_BIN, {{"T1.LOG", logged}, {"NAME.DAT", name_dat}},
+                terminal::kestrel_args());
   ASSERT_NO_FATAL_FAILURE(retrieve(again));
   const std::string screen = again.screen();
   EXPECT_NE(screen.find("Total QSOs = 3"), std::string::npos) << screen;

@@ -38,7 +38,7 @@ void start_new_log(TmuxRun& run) {
 }
 
 TEST(InterruptedSession, ATerminalMadeTooSmallAtAPromptComesBackWhole) {
-  TmuxRun run(KESTREL_BIN, kFiles);
+  TmuxRun run(KESTREL_BIN, kFiles, terminal::kestrel_args());
   start_new_log(run);
   run.type("q1aw");
   run.keys({"Enter"});
@@ -64,7 +64,7 @@ TEST(InterruptedSession, ATerminalMadeTooSmallAtAPromptComesBackWhole) {
 }
 
 TEST(InterruptedSession, UnicodeTypedAtThePromptsIsStoredInCodePage437) {
-  TmuxRun run(KESTREL_BIN, kFiles);
+  TmuxRun run(KESTREL_BIN, kFiles, terminal::kestrel_args());
   start_new_log(run);
   // é is character 130 of the code page and, not being one of a to z,
   // keeps its case; the euro sign has no place in the code page and is dropped.
@@ -90,7 +90,7 @@ TEST(InterruptedSession, CtrlCAtAPromptGivesTheTerminalBackAndKeepsTheConfirmedQ
   const std::vector<std::vector<const char*>> before_ctrl_c = {{}, {"q2xy"}, {"q2xy", "fn31"}};
   for (const auto& typed : before_ctrl_c) {
     SCOPED_TRACE(typed.size());
-    TmuxRun run(KESTREL_BIN, kFiles);
+    TmuxRun run(KESTREL_BIN, kFiles, terminal::kestrel_args());
     start_new_log(run);
     for (const char* line : {"q1aw", "fn20", "y"}) {
       run.type(line);

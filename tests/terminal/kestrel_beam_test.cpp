@@ -49,7 +49,7 @@ void expect_box_row(TmuxRun& run, const std::string& first, int degree_column) {
 }
 
 TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
-  TmuxRun run(KESTREL_BIN, kFiles);
+  TmuxRun run(KESTREL_BIN, kFiles, terminal::kestrel_args());
   ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bqa3xyz"));
   ASSERT_TRUE(run.wait_for("QA3XYZ`s beam heading is 123\u00B0")) << run.screen();
 
@@ -62,7 +62,7 @@ TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
 }
 
 TEST(KestrelBeam, ALocatorGetsTheHeadingAndDistanceFromTheStationGrid) {
-  TmuxRun run(KESTREL_BIN, kFiles);
+  TmuxRun run(KESTREL_BIN, kFiles, terminal::kestrel_args());
   ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bfn42"));
   // From FN31 to FN42: 55 degrees, 199 km.
   ASSERT_TRUE(run.wait_for("FN42  55\u00B0  199 km  from grid")) << run.screen();

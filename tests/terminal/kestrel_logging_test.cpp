@@ -13,7 +13,8 @@ using terminal::TmuxRun;
 
 TEST(KestrelLoggingTerminal, NewLogInRealTimeWithThreeQsos) {
   TmuxRun run(KESTREL_BIN,
-              {{"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}});
+              {{"NAME.DAT", harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"})}},
+              terminal::kestrel_args());
   // What the operator types at each question and what the logger shows next.
   ASSERT_EQ(
       terminal::give_answers(run,

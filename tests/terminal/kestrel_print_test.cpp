@@ -20,7 +20,8 @@ TEST(KestrelPrintTerminal, RetrievedLogCheckSheetsThenExit) {
               {{"CONTEST.LOG", golden("contest.LOG")},
                {"NAME.DAT", harness::quoted_lines({"QA3ABC", "Pat Operator  QA3ABC",
                                                    "12 Hilltop Road", "Ridgeville, PA 18000",
-                                                   "FN20", "Pt. Oaks Radio Club", "EPA"})}});
+                                                   "FN20", "Pt. Oaks Radio Club", "EPA"})}},
+              terminal::kestrel_args());
   // What the operator types at each question and what the logger shows next.
   ASSERT_EQ(
       terminal::give_answers(run,

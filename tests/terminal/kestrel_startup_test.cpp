@@ -23,7 +23,7 @@ std::string todays_june_header() {
 }
 
 TEST(KestrelTerminal, FirstStartShowsTheBannerAndWritesTheNewLog) {
-  TmuxRun run(KESTREL_BIN);
+  TmuxRun run(KESTREL_BIN, {}, terminal::kestrel_args());
   ASSERT_TRUE(run.wait_for("Printer being used  [ Y ]  or  [ Enter ]")) << run.screen();
   const std::string banner = run.screen();
   EXPECT_NE(banner.find("    \u2554\u2550\u2550"), std::string::npos) << banner;

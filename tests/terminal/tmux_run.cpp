@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "harness/wsjtx_datagrams.h"
+
 extern char** environ;
 
 namespace terminal {
@@ -174,6 +176,10 @@ std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured) {
     }
   }
   return rows;
+}
+
+std::vector<std::string> kestrel_args() {
+  return {"--wsjtx", "127.0.0.1:" + std::to_string(harness::free_udp_port())};
 }
 
 TmuxRun::TmuxRun(const std::string& binary, const harness::Files& files,

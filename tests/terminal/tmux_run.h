@@ -23,6 +23,11 @@ struct PaneCell {
   bool operator==(const PaneCell&) const = default;
 };
 
+// The logger's command line in a terminal test: WSJT-X is listened for on a
+// free port of the test's own, so that loggers started side by side never
+// contend for 2237 and a WSJT-X running on the test machine is never heard.
+std::vector<std::string> kestrel_args();
+
 class TmuxRun {
  public:
   // Starts `binary` with `files` in its directory and the command-line
