@@ -51,7 +51,7 @@ check_ignored() {
   fi
   local name
   for name in T1.LOG T1.BAK NAME.DAT BEAM.DAT EQUIP.DAT NAME.DAT.tmp TILEGEN.INI EM.SQR \
-    T1.CBR T1.ADI T1.DIG; do
+    T1.CBR T1.ADI T1.DIG R1.MOV; do
     git -C "$top" check-ignore -q --no-index "$name" || fail "$name is not ignored"
   done
   local tracked
