@@ -11,20 +11,6 @@ namespace {
 
 using terminal::TmuxRun;
 
-// Real-time logging, T1.LOG retrieved, at the call-sign prompt.
-void retrieve(TmuxRun& run) {
-  ASSERT_EQ(terminal::give_answers(run,
-                                   {
-                                       {"", false, "Printer being used"},
-                                       {"", true, "Do you want to change any of the above"},
-                                       {"", true, "Enter Disk Filename"},
-                                       {"t1", true, "1 - Real time logging"},
-                                       {"1", false, "2 - Retrieve file T1.LOG"},
-                                       {"2", false, "Call sign >"},
-                                   }),
-            "");
-}
-
 TEST(CutLogEnd, AQsoLoggedAfterALastLineWithoutItsLineEndIsRetrievedNextTime) {
   const std::string name_dat = harness::quoted_lines({"QB5ABC", "", "", "", "FN31", "", "CT"});
   const std::string whole =
@@ -34,7 +20,7 @@ TEST(CutLogEnd, AQsoLoggedAfterALastLineWithoutItsLineEndIsRetrievedNextTime) {
   std::string logged;
   {
     TmuxRun run(KESTREL_BIN, {{"T1.LOG", cut}, {"NAME.DAT", name_dat}}, terminal::kestrel_args());
-    ASSERT_NO_FATAL_FAILURE(retrieve(run));
+    ASSERT_EQ(terminal::retrieve_for_real_time(run, "t1"), "");
     ASSERT_EQ(terminal::give_answers(run,
                                      {
                                          {"w9test", true, "Grid Square ="},
@@ -52,7 +38,7 @@ TEST(CutLogEnd, AQsoLoggedAfterALastLineWithoutItsLineEndIsRetrievedNextTime) {
 
   TmuxRun again(KESTREL_BIN, {{"T1.LOG", logged}, {"NAME.DAT", name_dat}},
                 terminal::kestrel_args());
-  ASSERT_NO_FATAL_FAILURE(retrieve(again));
+  ASSERT_EQ(terminal::retrieve_for_real_time(again, "t1"), "");
   const std::string screen = again.screen();
   EXPECT_NE(screen.find("Total QSOs = 3"), std::string::npos) << screen;
   EXPECT_NE(screen.find("W9TEST"), std::string::npos) << screen;

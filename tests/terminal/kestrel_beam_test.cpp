@@ -21,18 +21,7 @@ const harness::Files kFiles = {
 // Printer off, station data kept, JUNE93 retrieved in real time, then the
 // entry typed at the call-sign prompt.
 void retrieve_and_enter(TmuxRun& run, const std::string& entry) {
-  ASSERT_TRUE(run.wait_for("Printer being used")) << run.screen();
-  run.keys({"Enter"});
-  ASSERT_TRUE(run.wait_for("Do you want to change any of the above")) << run.screen();
-  run.keys({"Enter"});
-  ASSERT_TRUE(run.wait_for("Enter Disk Filename")) << run.screen();
-  run.type("june93");
-  run.keys({"Enter"});
-  ASSERT_TRUE(run.wait_for("1 - Real time logging")) << run.screen();
-  run.type("1");
-  ASSERT_TRUE(run.wait_for("2 - Retrieve file JUNE93.LOG")) << run.screen();
-  run.type("2");
-  ASSERT_TRUE(run.wait_for("Call sign >")) << run.screen();
+  ASSERT_EQ(terminal::retrieve_for_real_time(run, "june93"), "");
   run.type(entry);
   run.keys({"Enter"});
 }

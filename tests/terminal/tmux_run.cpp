@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +225,19 @@ std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers) {
       return "no \"" + a.next + "\" after \"" + a.typed + "\":\n" + run.screen();
   }
   return "";
+}
+
+std::string retrieve_for_real_time(TmuxRun& run, const std::string& base_name) {
+  std::string upper = base_name;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return give_answers(run, {
+                               {"", false, "Printer being used"},
+                               {"", true, "Do you want to change any of the above"},
+                               {"", true, "Enter Disk Filename"},
+                               {base_name, true, "1 - Real time logging"},
+                               {"1", false, "2 - Retrieve file " + upper + ".LOG"},
+                               {"2", false, "Call sign >"},
+                           });
 }
 
 // Polls `seen` until it holds or `timeout` seconds have passed.

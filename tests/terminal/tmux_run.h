@@ -82,6 +82,10 @@ struct Answer {
 // Gives the answers in order, each once the one before has shown its next
 // text; returns "" when all came, else what was typed last and the pane.
 std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers);
+// The logger's start up to the call-sign prompt: printer off, the station
+// data kept, BASE.LOG retrieved for real-time logging. Returns "" or, as
+// give_answers does, what did not come.
+std::string retrieve_for_real_time(TmuxRun& run, const std::string& base_name);
 
 // The cells of a pane captured with its colours, row by row.
 std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured);
