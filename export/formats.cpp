@@ -1,8 +1,8 @@
 // The Cabrillo 3.0 and ADIF 3.1 texts of a submission.
 #include <cstdio>
 
-#include "console.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {

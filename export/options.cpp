@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "console.h"
 #include "data/grid_geometry.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "console.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {

@@ -1,10 +1,10 @@
 // Reading the LOG file for a submission, with the claimed
 // score counted by the logger's own scoring rules.
-#include "console.h"
 #include "data/log_file.h"
 #include "records.h"
 #include "score/score.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error) {

@@ -5,12 +5,12 @@
 #include <set>
 #include <utility>
 
-#include "console.h"
 #include "data/rover_logs.h"
 #include "data/rover_moves.h"
 #include "records.h"
 #include "score/rover_score.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "console.h"
+#include "text.h"
 
 namespace kestrel {
 

@@ -1,7 +1,7 @@
 // The counting of a log's per-band totals: after a load (with the old name
 // of the 222 MHz band) and after log changes.
-#include "console.h"
 #include "data/log_file.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

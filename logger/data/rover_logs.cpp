@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "console.h"
 #include "data/log_file.h"
 #include "records.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

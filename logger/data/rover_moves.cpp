@@ -2,10 +2,10 @@
 // whole or not at all.
 #include "data/rover_moves.h"
 
-#include "console.h"
 #include "data/log_tables.h"
 #include "data/rover_logs.h"
 #include "records.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {
