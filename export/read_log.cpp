@@ -8,7 +8,7 @@
 
 namespace submission {
 std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error) {
-  const std::string name = base_name + ".LOG";
+  const std::string name = kestrel::log_file_name(base_name);
   if (!con::file_exists(name)) {
     error = name + ": no such LOG file in this directory";
     return std::nullopt;

@@ -99,8 +99,8 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
     std::optional<ContestLog> log = read_contest_log(name, error);
     if (!log) return std::nullopt;
     if (!logs.empty() && !kestrel::same_contest(header_of(*log), header_of(logs[0]))) {
-      error = name + ".LOG: contest " + contest_text(*log) + ", not the " + contest_text(logs[0]) +
-              " of " + names[0] + ".LOG";
+      error = kestrel::log_file_name(name) + ": contest " + contest_text(*log) + ", not the " +
+              contest_text(logs[0]) + " of " + kestrel::log_file_name(names[0]);
       return std::nullopt;
     }
     const std::string grid = kestrel::grid_operated_from(name, station.grid.substr(0, 4));

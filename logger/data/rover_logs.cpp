@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/log_file.h"
+#include "data/log_names.h"
 #include "records.h"
 #include "text.h"
 
@@ -12,7 +13,6 @@ namespace kestrel {
 namespace {
 
 constexpr size_t kGridLength = 4;
-constexpr std::string_view kLogExtension = ".LOG";
 
 }  // namespace
 

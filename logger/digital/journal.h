@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/log_names.h"
 #include "digital/received_qso.h"
 
 namespace kestrel {
@@ -36,9 +37,6 @@ struct JournalEntry {
   std::string log_band;
   std::string log_time;
 };
-
-// "TEST.DIG" for the base name "TEST".
-std::string journal_file_name(const std::string& base_name);
 
 // "logged", "duplicate", ... as the journal writes them.
 std::string outcome_text(DigitalOutcome outcome);

@@ -72,10 +72,6 @@ void write_header(Run& run) {
 
 }  // namespace
 
-std::string log_not_writable_text(const std::string& log_file_name) {
-  return log_file_name + " cannot be written to disk: nothing can be logged.";
-}
-
 void report_log_not_writable(Run& run) {
   con::Console& c = run.console;
   con::error_beep(c);

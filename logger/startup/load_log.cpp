@@ -19,39 +19,6 @@ void show_please_wait(con::Console& c, const std::string& what) {
   con::print(c, what, End::kLine);
 }
 
-std::string count_of(long long n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// What was read and what was not, in the operator's terms.
-std::string read_and_not_read(const LogFault& fault) {
-  const long long records_read = fault.records_read();
-  std::string text =
-      records_read == 0 ? "Read: no complete record."
-                        : "Read: the header and " + count_of(records_read - 1, "QSO", "QSOs") + ".";
-  std::string not_read;
-  if (fault.qsos_not_read() > 0) not_read = count_of(fault.qsos_not_read(), "QSO", "QSOs");
-  if (fault.lines_left > 0) {
-    if (!not_read.empty()) not_read += " and ";
-    not_read += "the last " + count_of(fault.lines_left, "line", "lines");
-  }
-  return text + "  Not read: " + not_read + ".";
-}
-
-}  // namespace
-
-std::vector<std::string> log_fault_reasons(const std::string& name, const LogFault& fault) {
-  if (fault.unreadable) return {name + " cannot be read from disk."};
-  if (fault.too_many_qsos()) {
-    return {name + " holds " + std::to_string(fault.records_in_file - 1) +
-                " QSOs; the logger holds " + std::to_string(kQsosHeld) + ".",
-            read_and_not_read(fault)};
-  }
-  return {name + " ends in the middle of a record.", read_and_not_read(fault)};
-}
-
-namespace {
-
 // The logger cannot go on with this file: say why, wait for a key, end.
 [[noreturn]] void refuse_log(Run& run, const std::vector<std::string>& why) {
   con::Console& c = run.console;

@@ -12,8 +12,6 @@
 namespace kestrel {
 namespace {
 
-constexpr long long kShortestLogWithQsos = 100;  // bytes
-
 void set_up_run(Run& run) {
   run.log.band_mhz = LogTables{}.band_mhz;
   con::clear_screen(run.console);
@@ -41,7 +39,7 @@ void run_startup(Run& run) {
   run_station_data(run);
   show_log_directory(run);
   settings.base_name = ask_base_name(run);
-  settings.log_file_name = settings.base_name + ".LOG";
+  settings.log_file_name = log_file_name(settings.base_name);
   settings.logging_mode = ask_logging_mode(run);
   set_up_run(run);
 

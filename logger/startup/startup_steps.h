@@ -14,8 +14,6 @@ bool ask_printer(Run& run);
 
 // The LOG files on disk and the notes above the file-name prompt.
 void show_log_directory(Run& run);
-// Why a typed file name (already upper-cased) is refused; "" when it is not.
-std::string file_name_fault(std::string_view name);
 // Asks until a base name is accepted; two empty entries end the program.
 std::string ask_base_name(Run& run);
 
@@ -33,17 +31,12 @@ int ask_file_menu(Run& run, bool exists);
 // ends inside a record or holds more QSOs than the table is reported and the
 // program ends; the file is never changed.
 void load_log(Run& run);
-struct LogFault;
-// Why the logger cannot go on with the LOG file `name`, in lines to show.
-std::vector<std::string> log_fault_reasons(const std::string& name, const LogFault& fault);
 
 // A new log: start date, contest menu, header record on disk and, with the
 // printer in use, the first page header of the per-QSO printout.
 void choose_contest(Run& run);
 // The LOG file cannot take a QSO: says so and waits for a key.
 void report_log_not_writable(Run& run);
-// Its line: "NAME.LOG cannot be written to disk: nothing can be logged."
-std::string log_not_writable_text(const std::string& log_file_name);
 // A retrieved log: the contest settings from its header record.
 void restore_contest(Run& run);
 
