@@ -24,10 +24,9 @@ std::string contest_text(const ContestLog& log) {
          header_of(log).grid_time + ")";
 }
 
-// The band a limited rover counts, by the token of a QSO line.
+// The band a limited rover counts.
 bool limited_band(const SubmittedQso& q) {
-  return q.band_token == "50" || q.band_token == "144" || q.band_token == "222" ||
-         q.band_token == "432";
+  return kestrel::rover_counts_band(kestrel::RoverCategory::kLimited, q.band);
 }
 
 // The band totals of the submitted QSOs of all grid logs, in place of those

@@ -7,16 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/bands.h"
+
 namespace kestrel {
 
-constexpr int kBandCount = 11;         // band index 1 to 11
 constexpr int kQsoRecordCount = 1111;  // records 0 to 1110; record 1 is the header
 constexpr int kLastRecord = kQsoRecordCount - 1;
 constexpr int kHeaderRecord = 1;
 constexpr int kFirstQsoRecord = 2;
-// The older name of the 222 MHz band: a log that uses it counts band index
-// 3 as 220 MHz.
-constexpr const char* kOldBandName222 = "220";
 // A contest's UTC days are numbered 1 to 3; a log going on after the third
 // stays on it.
 constexpr int kLastUtcDay = 3;
@@ -33,8 +31,9 @@ struct QsoRecord {
 using PerBand = std::array<int, kBandCount + 1>;
 
 struct LogTables {
-  std::array<double, kBandCount + 1> band_mhz{0,    50,   144,  222,  432,   903,
-                                              1296, 2304, 3456, 5760, 10368, 24000};
+  // The Band table values of this log: a band keeps its older name when
+  // the log uses it.
+  std::array<double, kBandCount + 1> band_mhz = band_table_values();
   std::array<QsoRecord, kQsoRecordCount> records{};
   int next_record = 1;  // the record the next QSO will occupy
   PerBand qso_count{};

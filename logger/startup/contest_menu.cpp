@@ -17,7 +17,7 @@ void show_contest_menu(con::Console& c) {
   clear_to_line(c, 2);
   print_line(c, 5, "Enter which contest");
   con::new_line(c);
-  for (int choice = 1; choice < kSprintChoice; ++choice)
+  for (int choice = 1; choice <= contest_choices(); ++choice)
     print_line(c, 5, contest_of_choice(choice).menu_item);
   print_line(c, 5, "5 - Sprint Contest");
 }
@@ -26,7 +26,8 @@ void show_sprint_menu(con::Console& c) {
   con::new_line(c);
   print_line(c, 5, "Enter which Sprint Contest");
   con::new_line(c);
-  for (int choice = 1; choice <= 7; ++choice) print_line(c, 5, sprint_of_choice(choice).menu_item);
+  for (int choice = 1; choice <= sprint_choices(); ++choice)
+    print_line(c, 5, sprint_of_choice(choice).menu_item);
 }
 
 int key_choice(con::Console& c) {
@@ -47,11 +48,11 @@ int ask_sprint(con::Console& c) {
   for (;;) {
     show_sprint_menu(c);
     const int choice = key_choice(c);
-    if (choice >= 1 && choice <= 7) return choice;
+    if (choice >= 1 && choice <= sprint_choices()) return choice;
   }
 }
 
-void take_contest(Run& run, const ContestKind& kind) {
+void take_contest(Run& run, const Contest& kind) {
   run.contest.title = run.contest.year_text + kind.title;
   run.contest.code = kind.code;
   set_contest_of_code(run.contest, kind.code);
