@@ -241,13 +241,14 @@ std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, con
     const QsoMoment& m = moments[i];
     const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
     if (m.from_journal && m.when.day != m.day_by_times && apart++ == 0) first_apart = i;
-    if (period.holds(m.when)) continue;
+    // A journal's date is the QSO's own, whatever the header's start date
+    // (a log created the evening before) makes of the period.
+    if (m.from_journal || period.holds(m.when)) continue;
     error = options.base_name + ".LOG: QSO " + std::to_string(i + 1) + " (" + q.band + " at " +
             kestrel::time_of(q) + ") would be dated " + contest_date(log, m.when.day) +
             ", outside the contest period " + moment_text(log, period.first) + " to " +
             moment_text(log, period.last) +
-            (m.from_journal ? "; that date is from the journal beside the LOG file"
-             : options.day_change_by_band
+            (options.day_change_by_band
                  ? "; give the band's first day with --band-start " + q.band + "=DAY"
                  : "; if the log was entered band by band, use --day-change-by-band");
     return std::nullopt;

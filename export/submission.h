@@ -134,8 +134,9 @@ struct QsoMoment {
   bool from_journal = false;
   const kestrel::JournalEntry* digital = nullptr;  // its logged record, when it is one
 };
-// The moments, or nullopt and a one-line error when a QSO would fall
-// outside the contest period. Where the journals and the times date QSOs
+// The moments, or nullopt and a one-line error when a QSO dated by the
+// times would fall outside the contest period (a journal's date is the
+// QSO's own and stands). Where the journals and the times date QSOs
 // apart, one line in `warnings` says so.
 std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& log, const Options& options,
                                                   std::string& error,
