@@ -161,6 +161,14 @@ std::map<int, ContestMoment> stays_of(const ContestLog& contest) {
   return stays;
 }
 
+// A journal's date within a day of the contest's days: a log created the
+// evening before has its start date a day early. A record further off is
+// no record of this log's (a journal left from a log of another year under
+// the same name).
+bool near_the_contest(const ContestPeriod& period, ContestMoment when) {
+  return when.day >= -1 && when.day <= period.last.day + 1;
+}
+
 // "1993-06-12 1800"
 std::string moment_text(const LogTables& log, ContestMoment when) {
   char hhmm[16];
@@ -213,6 +221,8 @@ std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, con
   const LogTables& log = *contest.log;
   const std::optional<std::vector<int>> days = qso_days(contest, options, error);
   if (!days) return std::nullopt;
+  const ContestPeriod& period =
+      kestrel::contest_period_of(log.records[kestrel::kHeaderRecord].call);
   std::vector<bool> digital_used(contest.digital.size());
   std::vector<bool> journal_used(contest.journal.size());
   std::vector<QsoMoment> moments;
@@ -225,17 +235,15 @@ std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, con
     m.digital = journal_match(log, q, contest.digital, digital_used);
     const std::optional<int64_t>& off = m.digital ? m.digital->qso.time_off : std::nullopt;
     const std::optional<int64_t>& on = m.digital ? m.digital->qso.time_on : std::nullopt;
-    if (off || on) {
+    if ((off || on) && near_the_contest(period, contest_moment_of(log, off ? *off : *on))) {
       m.when = contest_moment_of(log, off ? *off : *on);
       m.from_journal = true;
-    } else if (saved) {
+    } else if (saved && near_the_contest(period, contest_moment_of(log, saved->saved_at))) {
       m.when.day = contest_moment_of(log, saved->saved_at).day;
       m.from_journal = true;
     }
     moments.push_back(m);
   }
-  const ContestPeriod& period =
-      kestrel::contest_period_of(log.records[kestrel::kHeaderRecord].call);
   size_t apart = 0, first_apart = 0;
   for (size_t i = 0; i < moments.size(); ++i) {
     const QsoMoment& m = moments[i];
