@@ -228,10 +228,11 @@ std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, con
   std::vector<QsoMoment> moments;
   for (size_t i = 0; i < days->size(); ++i) {
     const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
-    QsoMoment m{{(*days)[i], hhmm_of(q)}, (*days)[i], false, nullptr};
+    QsoMoment m{{(*days)[i], hhmm_of(q)}, (*days)[i], false, nullptr, nullptr};
     // Both journals hold a digital QSO; its own record in each is used up.
     const kestrel::JournalledQso* saved =
         kestrel::qso_journal_match(log, q, contest.journal, journal_used);
+    m.saved = saved;
     m.digital = journal_match(log, q, contest.digital, digital_used);
     const std::optional<int64_t>& off = m.digital ? m.digital->qso.time_off : std::nullopt;
     const std::optional<int64_t>& on = m.digital ? m.digital->qso.time_on : std::nullopt;

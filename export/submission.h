@@ -133,6 +133,7 @@ struct QsoMoment {
   int day_by_times = 0;
   bool from_journal = false;
   const kestrel::JournalEntry* digital = nullptr;  // its logged record, when it is one
+  const kestrel::JournalledQso* saved = nullptr;   // its QSO journal record, when it has one
 };
 // The moments, or nullopt and a one-line error when a QSO dated by the
 // times would fall outside the contest period (a journal's date is the
