@@ -63,6 +63,10 @@ std::string journal_file_name(std::string_view base_name) {
   return std::string(base_name) + ".DIG";
 }
 
+std::string qso_journal_file_name(std::string_view base_name) {
+  return std::string(base_name) + ".QSO";
+}
+
 std::string moves_file_name(std::string_view base_name) {
   const std::string stem = rover_stem(base_name);
   return (stem.empty() ? "ROVER" : stem) + ".MOV";

@@ -22,10 +22,11 @@ std::string base_name_fault(std::string_view base_name);
 bool is_base_name(std::string_view base_name);
 
 // The files of one base name: TEST.LOG, its back-up TEST.BAK, the journal
-// of digital QSOs TEST.DIG.
+// of digital QSOs TEST.DIG, the QSO journal TEST.QSO.
 std::string log_file_name(std::string_view base_name);
 std::string backup_file_name(std::string_view base_name);
 std::string journal_file_name(std::string_view base_name);
+std::string qso_journal_file_name(std::string_view base_name);
 // A rover's moves file, named by the stem its grid logs share (R1.MOV for
 // R1FN31); ROVER.MOV when the base name is the grid alone.
 std::string moves_file_name(std::string_view base_name);
