@@ -1,9 +1,12 @@
-// The logger's three stages in their fixed order; the print menu ends the run.
+// The logger's stages in their fixed order: start-up, logging, the print
+// menu and the end of the run.
 #include "kestrel.h"
 
 #include <memory>
 
+#include "closing.h"
 #include "logging/logging.h"
+#include "print/print_menu.h"
 #include "run.h"
 #include "startup/startup.h"
 
@@ -16,8 +19,13 @@ int kestrel_main(con::Console& c) {
 int run_kestrel(con::Console& c, const DigitalOptions& digital) {
   auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
   run->digital.options = digital;
-  run_startup(*run);
-  run_logging(*run);
+  const StartupEnd started = run_startup(*run);
+  if (started.next == StartupEnd::Next::kStop) return started.status;
+  if (started.next == StartupEnd::Next::kLogging) {
+    const LoggingEnd ended = run_logging(*run);
+    run_print_menu(*run, ended == LoggingEnd::kFormFeed);
+  }
+  return close_run(*run);
 }
 
 }  // namespace kestrel

@@ -6,7 +6,7 @@
 # every header of console/, @ground the console headers that draw nothing
 # (no screen, keys or printer: the text helpers, record files, file calls).
 # The ground floors (data/, score/, digital/, state/) also make no console
-# call and never end the program. Prints each offending line and fails when
+# call, and no file of the logger ends the program itself. Prints each offending line and fails when
 # there is one.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -66,9 +66,13 @@ check logger/score "logger/score/*" @ground data/ score/
 check logger/digital "logger/digital/*" @ground data/ digital/
 check logger/state "logger/state/*" digital/ state/
 for ground in data score digital state; do check_ground "$ground"; done
-check logger "logger/run.h logger/colours.h logger/command_line.*" @console command_line.h datagrams.h data/ score/ state/ run.h
-check logger "logger/kestrel.h logger/kestrel.cpp" @console data/ score/ state/ run.h kestrel.h \
-  startup/ logging/
+# The logger's run ends by returning through its stages, never from below.
+if grep -rnE 'end_program|\[\[noreturn\]\]' logger | sed 's#$#: ends the run from below its stages#'; then
+  status=1
+fi
+check logger "logger/run.h logger/colours.h logger/command_line.* logger/closing.*" @console command_line.h closing.h datagrams.h data/ score/ state/ run.h
+check logger "logger/kestrel.h logger/kestrel.cpp" @console data/ score/ state/ run.h kestrel.h closing.h \
+  startup/ logging/ print/
 check logger "logger/main.cpp" command_line.h kestrel.h terminal/terminal_backend.h
 check logger/kestsubs "logger/kestsubs/*" @console data/ kestsubs/
 check logger/print "logger/print/*" @console run.h colours.h data/ score/ digital/ state/ kestsubs/ print/

@@ -12,7 +12,6 @@
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
 #include "logging/summary.h"
-#include "print/print_menu.h"
 #include "print/screen_listings.h"
 
 namespace kestrel {
@@ -89,18 +88,12 @@ Redraw check_summary(Run& run, const std::string&) {
   return Redraw::kUsual;
 }
 
-// Logging ends here: digital QSOs from now on are journalled, not logged.
-[[noreturn]] void end_logging(Run& run, bool form_feed) {
-  end_digital_logging(run);
-  enter_print_menu(run, form_feed);
+Redraw print_after_form_feed(Run&, const std::string&) {
+  return Redraw::kEndLogging;
 }
 
-[[noreturn]] Redraw print_after_form_feed(Run& run, const std::string&) {
-  end_logging(run, true);
-}
-
-[[noreturn]] Redraw print_without_form_feed(Run& run, const std::string&) {
-  end_logging(run, false);
+Redraw print_without_form_feed(Run&, const std::string&) {
+  return Redraw::kEndLoggingWithoutFormFeed;
 }
 
 Redraw change_log(Run& run, const std::string&) {

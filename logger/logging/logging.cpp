@@ -46,7 +46,7 @@ void loop_top(Run& run, Redraw redraw) {
 
 }  // namespace
 
-void run_logging(Run& run) {
+LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   take_unsettled_qsos(run);
   start_listening(run);
@@ -57,6 +57,10 @@ void run_logging(Run& run) {
     std::variant<std::string, Redraw> read = read_entry(run);
     const std::string* entry = std::get_if<std::string>(&read);
     redraw = entry ? handle_entry(run, *entry) : std::get<Redraw>(read);
+    if (redraw == Redraw::kEndLogging || redraw == Redraw::kEndLoggingWithoutFormFeed) {
+      end_digital_logging(run);
+      return redraw == Redraw::kEndLogging ? LoggingEnd::kFormFeed : LoggingEnd::kNoFormFeed;
+    }
   }
 }
 

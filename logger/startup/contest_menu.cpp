@@ -59,16 +59,15 @@ void take_contest(Run& run, const Contest& kind) {
   set_point_table(run.score, kind.code);
 }
 
-[[noreturn]] void report_header_not_written(Run& run) {
-  report_log_not_writable(run);
-  con::end_program(1);
-}
-
-void write_header(Run& run) {
+bool write_header(Run& run) {
   LogTables& log = run.log;
   log.records[kHeaderRecord] = {run.contest.title, run.contest.start_date, run.contest.code};
-  if (!create_header(run.settings.log_file_name, log)) report_header_not_written(run);
+  if (!create_header(run.settings.log_file_name, log)) {
+    report_log_not_writable(run);
+    return false;
+  }
   log.next_record = kFirstQsoRecord;
+  return true;
 }
 
 }  // namespace
@@ -82,7 +81,7 @@ void report_log_not_writable(Run& run) {
   con::wait_key(c);
 }
 
-void choose_contest(Run& run) {
+bool choose_contest(Run& run) {
   con::Console& c = run.console;
   if (run.settings.logging_mode == LoggingMode::kAfterTheContest) {
     run.contest.start_date = ask_start_date(run);
@@ -103,8 +102,9 @@ void choose_contest(Run& run) {
     take_contest(run, sprint_of_choice(ask_sprint(c)));
     con::new_line(c);
   }
-  write_header(run);
+  if (!write_header(run)) return false;
   if (run.settings.printer_in_use) print_continuation_header(run);
+  return true;
 }
 
 }  // namespace kestrel

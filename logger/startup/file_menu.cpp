@@ -19,7 +19,6 @@ void refuse_log_without_qsos(Run& run) {
   con::new_line(c);
   print_line(c, 5, "Delete this file in DOS.");
   con::pause(c, 4, true);
-  con::end_program(0);
 }
 
 int ask_file_menu(Run& run, bool exists) {
@@ -34,7 +33,6 @@ int ask_file_menu(Run& run, bool exists) {
   print_line(c, 5, "3 - Cancel - start program again.");
   const int choice =
       con::menu_choice(c, 1, 3, [exists](int item) { return item == 3 || (item == 2) == exists; });
-  if (choice == 3) con::end_program(0);
   return choice;
 }
 

@@ -37,7 +37,7 @@ void show_log_directory(Run& run) {
   con::new_line(c);
 }
 
-std::string ask_base_name(Run& run) {
+std::optional<std::string> ask_base_name(Run& run) {
   con::Console& c = run.console;
   int empty_entries = 0;
   for (;;) {
@@ -45,7 +45,7 @@ std::string ask_base_name(Run& run) {
     const std::string entry =
         con::upper_case(con::read_line(c, "Enter Disk Filename  ex: 92JANSS   "));
     if (entry.empty()) {
-      if (++empty_entries == 2) con::end_program(0);
+      if (++empty_entries == 2) return std::nullopt;
       print_line(c, 11, " Hit [ Enter ] again to quit the program....");
       continue;
     }

@@ -19,8 +19,8 @@ void show_please_wait(con::Console& c, const std::string& what) {
   con::print(c, what, End::kLine);
 }
 
-// The logger cannot go on with this file: say why, wait for a key, end.
-[[noreturn]] void refuse_log(Run& run, const std::vector<std::string>& why) {
+// The logger cannot go on with this file: say why and wait for a key.
+void refuse_log(Run& run, const std::vector<std::string>& why) {
   con::Console& c = run.console;
   con::error_beep(c);
   con::new_line(c);
@@ -37,24 +37,27 @@ void show_please_wait(con::Console& c, const std::string& what) {
   con::tab(c, 5);
   con::print(c, "Hit any key", End::kLine);
   con::wait_key(c);
-  con::end_program(1);
 }
 
 }  // namespace
 
-void load_log(Run& run) {
+bool load_log(Run& run) {
   con::Console& c = run.console;
   const std::string& name = run.settings.log_file_name;
   con::clear_screen(c);
   show_please_wait(c, name + " being read from disk");
   const LogContents contents = read_log_file(name);
-  if (contents.fault) refuse_log(run, log_fault_reasons(name, *contents.fault));
+  if (contents.fault) {
+    refuse_log(run, log_fault_reasons(name, *contents.fault));
+    return false;
+  }
   take_log_records(run.log, contents.records);
   con::new_line(c);
   con::clear_screen(c);
   show_please_wait(c, name + " being evaluated for QSO and grid totals...");
   total_loaded_log(run.log);
   place_printout_after_load(run.printout, run.log);
+  return true;
 }
 
 }  // namespace kestrel
