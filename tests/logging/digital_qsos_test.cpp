@@ -265,14 +265,15 @@ TEST(DigitalQsos, ReceivedDuringADialogueSurviveAStopAndAreLoggedAfterRetrieval)
   EXPECT_EQ(again.file("JUNE93.DIG"), journal);
 }
 
+kestrel::ReceivedQso received_of(const WsjtxQso& q) {
+  return *kestrel::received_qso_of(*kestrel::decode_wsjtx(harness::wsjtx_qso_logged(q)));
+}
+
 // A journal that ends with QSOs received and not settled, beside a log.
 std::string unsettled_journal(const std::vector<WsjtxQso>& qsos) {
   std::vector<kestrel::JournalEntry> entries;
-  for (const WsjtxQso& q : qsos) {
-    const std::optional<kestrel::WsjtxMessage> m =
-        kestrel::decode_wsjtx(harness::wsjtx_qso_logged(q));
-    entries.push_back({*kestrel::received_qso_of(*m), DigitalOutcome::kReceived, "", "", ""});
-  }
+  for (const WsjtxQso& q : qsos)
+    entries.push_back({received_of(q), DigitalOutcome::kReceived, "", "", ""});
   std::string bytes = kestrel::journal_header_text();
   for (const kestrel::JournalEntry& e : entries) bytes += kestrel::journal_record_text(e);
   return bytes;
@@ -307,6 +308,11 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     log.qsos = new_grids("144", 1);
     if (c.saved_before_the_stop) log.qsos.push_back(saved);
     log.files["TEST.DIG"] = unsettled_journal({q2bb, q2cc});
+    // The logger stopped between the LOG append and the outcome: the intent
+    // written before the append names the record.
+    if (c.saved_before_the_stop)
+      log.files["TEST.DIG"] += kestrel::intent_record_text(
+          {received_of(q2bb), kestrel::kFirstQsoRecord + 1, "Q2BB", "144", "1805"});
     // A resend of one of them is known for what it is.
     Script keys = Script{}.idle(1).datagram(harness::wsjtx_logged_adif(q2cc)).idle(1);
     harness::LoggerRun r = run_logging(log, keys);
