@@ -119,3 +119,66 @@ TEST(DigitalQsosKept, UntilTheNextRealTimeLoggingLogsThemOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using logging_test::Log;
+
+TEST(DigitalQsosKept, ABusyPortIsTriedAgainAndRow24SaysWhatHolds) {
+  Log log;
+  con::ScriptedBackend* backend = nullptr;
+  con::Console* console = nullptr;
+  log.prepare = [&](kestrel::Run& run) {
+    console = &run.console;
+    backend = dynamic_cast<con::ScriptedBackend*>(&run.console.backend);
+    backend->set_listen_failure("Address already in use");
+  };
+  std::vector<std::string> row_24;
+  const auto note_row_24 = [&] { row_24.push_back(con::row_text(console->screen, 24)); };
+  Script keys = Script{}.line("144").idle(3).meanwhile(note_row_24);
+  keys.meanwhile([&] { backend->set_listen_failure(""); }).idle(5).meanwhile(note_row_24);
+  keys.datagram(sent("Q2BB", 0)).idle(1);
+  harness::LoggerRun r = logging_test::run_logging(log, keys);
+  ASSERT_EQ(row_24.size(), 2u);
+  EXPECT_EQ(row_24[0].substr(0, 77),
+            " Digital QSOs are not being received: 127.0.0.1:2237: Address already in use ");
+  EXPECT_EQ(row_24[1], std::string(80, ' ')) << "received again: the row is clear";
+  EXPECT_EQ(r.program.backend->listen_tries(), 2) << "tried again within 5 seconds";
+  EXPECT_EQ(calls_after(r.program.file(logging_test::kLogFile), 0),
+            std::vector<std::string>{"Q2BB"});
+}
+
+TEST(DigitalQsosKept, ARefusedQsoIsTriedAgainOnceTheDiskTakesWrites) {
+  Log log;
+  log.retrieved = true;
+  log.qsos = logging_test::new_grids("144", kLogged);
+  const size_t log_bytes = logging_test::file_bytes(log).size();
+  const struct {
+    const char* name;
+    std::function<void(Script&)> after_the_fault;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"a typed QSO saved",
+       [](Script& k) { k.line("q1zz").line("fn20").line("y").idle(1); },
+       {"Q1ZZ", "Q2BB"}},
+      {"half a minute later", [](Script& k) { k.idle(31); }, {"Q2BB"}},
+  };
+  for (const auto& c : cases) {
+    std::shared_ptr<harness::DiskFullAfter> full;
+    Script keys = Script{}.idle(1).meanwhile(
+        [&] { full = std::make_shared<harness::DiskFullAfter>(log_bytes); });
+    keys.datagram(sent("Q2BB", 0)).idle(6).meanwhile([&] { full.reset(); });
+    c.after_the_fault(keys);
+    harness::LoggerRun r = logging_test::run_logging(log, keys);
+    full.reset();
+    EXPECT_EQ(calls_after(r.program.file(logging_test::kLogFile), kLogged), c.calls)
+        << c.name << "\n"
+        << r.program.screen_dump();
+    const std::vector<kestrel::JournalEntry> journal =
+        kestrel::read_journal(r.program.file("TEST.DIG"));
+    EXPECT_TRUE(kestrel::qsos_still_to_log(journal).empty()) << c.name;
+    EXPECT_EQ(journal.back().outcome, kestrel::DigitalOutcome::kLogged) << c.name;
+  }
+}
+
+}  // namespace
