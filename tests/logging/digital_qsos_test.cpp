@@ -330,3 +330,48 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
 }
 
 }  // namespace
+
+namespace {
+
+// The message rows after a refused QSO and a logged one: each row is
+// written to its end, and the refusal stays below the newer lines until the
+// operator types or ten seconds have passed.
+TEST(DigitalQsos, MessageRowsClearedToTheirEndAndARefusalStays) {
+  const struct {
+    const char* name;
+    std::function<void(Script&)> between;
+    bool refusal_shown;
+  } cases[] = {
+      {"a second later", [](Script& k) { k.idle(1); }, true},
+      {"eleven seconds later", [](Script& k) { k.idle(11); }, false},
+      {"after a key", [](Script& k) { k.type("Q9"); }, false},
+  };
+  for (const auto& c : cases) {
+    Log log = busy_log();
+    con::Console* console = nullptr;
+    log.prepare = [&](kestrel::Run& run) { console = &run.console; };
+    Script keys = Script{}.idle(1);
+    keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q4CC", "", 144'174'000))).idle(1);
+    c.between(keys);
+    // Text of an earlier screen beside the message rows.
+    keys.meanwhile([&] {
+      for (int row = 11; row <= 22; ++row) console->screen.at(row, 70).ch = 'X';
+    });
+    keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q5DD", "EM01", 144'200'000))).idle(1);
+    harness::LoggerRun r = run_logging(log, keys);
+    const harness::ProgramRun& p = r.program;
+    int logged_row = 0;
+    for (int row = 11; row <= 22; ++row) {
+      EXPECT_EQ(p.cell(row, 70).ch, ' ') << c.name << " row " << row << "\n" << p.screen_dump();
+      if (p.line(row).rfind("Logged Q5DD", 0) == 0) logged_row = row;
+    }
+    ASSERT_NE(logged_row, 0) << c.name << "\n" << p.screen_dump();
+    EXPECT_EQ(p.line(logged_row - 1), "Digital QSO Q5DD  144.200 MHz FT8") << c.name;
+    EXPECT_EQ(p.line(logged_row + 1), c.refusal_shown ? "Digital QSO Q4CC  144.174 MHz FT8" : "")
+        << c.name << "\n"
+        << p.screen_dump();
+    EXPECT_EQ(p.line(logged_row + 2), c.refusal_shown ? "Not logged: no grid" : "") << c.name;
+  }
+}
+
+}  // namespace
