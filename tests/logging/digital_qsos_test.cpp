@@ -290,6 +290,8 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     std::string log_added;  // to the LOG file by the start
     size_t outcomes_added;  // to the journal
     const char* notice;     // on line 24
+    // The record is a typed QSO: no intent names it.
+    bool typed_not_digital = false;
   };
   const Case cases[] = {
       {"logged at the first prompt", false, kestrel::LoggingMode::kRealTime,
@@ -300,6 +302,8 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
        record_bytes("144", "EM131800 3 - 144", "Q2CC"), 2, ""},
       {"after the contest entry", false, kestrel::LoggingMode::kAfterTheContest, "", 0,
        " Digital QSOs received but not logged: 2, kept in TEST.DIG"},
+      {"a typed QSO with its call on the band", true, kestrel::LoggingMode::kRealTime,
+       record_bytes("144", "EM131800 3 - 144", "Q2CC"), 2, "", true},
   };
   for (const Case& c : cases) {
     Log log;
@@ -310,7 +314,7 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     log.files["TEST.DIG"] = unsettled_journal({q2bb, q2cc});
     // The logger stopped between the LOG append and the outcome: the intent
     // written before the append names the record.
-    if (c.saved_before_the_stop)
+    if (c.saved_before_the_stop && !c.typed_not_digital)
       log.files["TEST.DIG"] += kestrel::intent_record_text(
           {received_of(q2bb), kestrel::kFirstQsoRecord + 1, "Q2BB", "144", "1805"});
     // A resend of one of them is known for what it is.
@@ -321,7 +325,10 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(p.file("TEST.DIG"));
     EXPECT_EQ(journal.size(), 2 + c.outcomes_added) << c.name;
     EXPECT_EQ(kestrel::unsettled_qsos(journal).size(), c.outcomes_added == 0 ? 2u : 0u) << c.name;
-    if (c.saved_before_the_stop) {
+    if (c.typed_not_digital) {
+      EXPECT_EQ(journal[2].outcome, DigitalOutcome::kDuplicate)
+          << "the typed QSO is never taken for the digital one: " << c.name;
+    } else if (c.saved_before_the_stop) {
       EXPECT_EQ(journal[2].outcome, DigitalOutcome::kLogged) << c.name;
       EXPECT_EQ(journal[2].log_time, "1805") << "the record saved before the stop: " << c.name;
     }
