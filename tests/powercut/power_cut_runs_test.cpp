@@ -294,6 +294,15 @@ std::vector<std::string> logged_calls(const std::string& bytes) {
   return calls;
 }
 
+// JUNE93.LOG of a state as check_log sees it: every QSO whose confirmation
+// was shown (those of the log before the run when none was yet).
+std::string check_june_log(const CutState& s, const std::vector<std::string>& in_order,
+                           size_t logged_before) {
+  long without_qsos = 0;
+  return check_log(s, "JUNE93.LOG", in_order, s.mark.empty() ? logged_before : std::stoul(s.mark),
+                   without_qsos);
+}
+
 // Digital QSOs from WSJT-X while the operator types: one at the prompt,
 // two during the summary screen (logged when it is left), and a resend.
 // Each QSO received is synced to the journal as it arrives, so the rule
@@ -315,10 +324,7 @@ TEST(PowerCut, DigitalQsosArriveAtThePromptAndDuringADialogue) {
   const RecordedRun r = record_run(kestrel::kestrel_main, before, keys, qso_total_note());
   ASSERT_EQ(logged_calls(r.program.file("JUNE93.LOG")), in_order) << r.program.screen_dump();
   expect_proof("digital QSOs", r, 40, [&](const CutState& s) {
-    long without_qsos = 0;
-    const std::string log =
-        check_log(s, "JUNE93.LOG", in_order, s.mark.empty() ? logged.size() : std::stoul(s.mark),
-                  without_qsos);
+    const std::string log = check_june_log(s, in_order, logged.size());
     if (!log.empty()) return log;
     const auto journal = s.files.find("JUNE93.DIG");
     if (journal == s.files.end()) return std::string();
@@ -381,10 +387,7 @@ TEST(PowerCut, DigitalQsosThroughStartUpABusyPortADiskErrorAndThePrintMenu) {
   std::vector<std::string> in_the_end = in_order;
   in_the_end.push_back("Q2DD");
   expect_proof("digital QSOs kept", r, 40, [&](const CutState& s) {
-    long without_qsos = 0;
-    const std::string log =
-        check_log(s, "JUNE93.LOG", in_order, s.mark.empty() ? logged.size() : std::stoul(s.mark),
-                  without_qsos);
+    const std::string log = check_june_log(s, in_order, logged.size());
     if (!log.empty()) return log;
     harness::ProgramRun again = harness::run_program(
         kestrel::kestrel_main, s.files,
