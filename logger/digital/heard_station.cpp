@@ -36,9 +36,13 @@ std::string_view without_brackets(std::string_view word) {
 }
 
 // A rover's call is checked in its logged form with a grid in place of
-// the R, as long as any.
+// the R, as long as any. Two digits first make a band at the call-sign
+// prompt, never a call: "CQ 145 Q1AW" calls on 145 MHz.
 bool is_call(std::string_view word) {
-  return !call_as_logged(without_brackets(word), "FN42").empty();
+  word = without_brackets(word);
+  if (word.size() >= 2 && word[0] >= '0' && word[0] <= '9' && word[1] >= '0' && word[1] <= '9')
+    return false;
+  return !call_as_logged(word, "FN42").empty();
 }
 
 }  // namespace
