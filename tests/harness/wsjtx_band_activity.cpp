@@ -101,6 +101,9 @@ WsjtxPeer::WsjtxPeer() {
   socklen_t size = sizeof at;
   ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
   port_ = ntohs(at.sin_port);
+  // A multicast group is sent to on the loopback interface alone.
+  in_addr loopback{htonl(INADDR_LOOPBACK)};
+  ::setsockopt(fd_, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback);
 }
 
 WsjtxPeer::~WsjtxPeer() {
