@@ -118,7 +118,8 @@ void judge_again(WsjtxInstance& in, const LogTables& log, bool clear_changed, Re
 Replies take_status(BandWatch& watch, const WsjtxStatus& status) {
   Replies out;
   WsjtxInstance& in = heard_from(watch, status.id, out);
-  const int band_index = band_index_of_frequency(status.dial_frequency_hz);
+  int band_index = band_index_of_frequency(status.dial_frequency_hz);
+  if (!watch.contest_bands[band_index]) band_index = 0;
   if (band_index != in.band_index) {
     clear_highlights(in, out);
     in.recent.clear();

@@ -4,6 +4,7 @@
 // returns the datagrams to send back to that WSJT-X, and sends nothing.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -34,7 +35,8 @@ struct Highlight {
 
 struct WsjtxInstance {
   std::string id;
-  int band_index = 0;  // of its dial frequency; 0 before a Status or off the contest bands
+  // Of its dial frequency; 0 before a Status, or on a band not in the contest.
+  int band_index = 0;
   uint64_t dial_frequency_hz = 0;
   std::string mode;
   std::optional<uint8_t> special_operation_mode;
@@ -45,6 +47,11 @@ struct WsjtxInstance {
 };
 
 struct BandWatch {
+  // The bands whose QSOs count in this contest (not 50 and 144 MHz in the
+  // UHF contest, the Sprint's band alone in a Sprint); decodes on another
+  // are not judged.
+  std::array<bool, kBandCount + 1> contest_bands{false, true, true, true, true, true,
+                                                 true,  true, true, true, true, true};
   std::vector<WsjtxInstance> instances;
   uint64_t heard_count = 0;  // orders the instances by when each was last heard
 };

@@ -60,6 +60,11 @@ TEST(BandWatch, DupeNewGridAndNewCallColouredThenClearedOnABandChange) {
                    "WSJT-X: highlight Q3CC #FFC000 #000000 last",
                    "WSJT-X: highlight Q4DD #FFC000 #000000 last"}));
   EXPECT_TRUE(kestrel::take_decodes(watch, log, period).empty()) << "already coloured so";
+  std::vector<std::string> listed;
+  for (const kestrel::DecodeRow& r : kestrel::band_listing(watch))
+    listed.push_back(r.call + " " + r.grid + " " + r.worth);
+  EXPECT_EQ(listed, (Texts{"Q2BB FN42 NEW GRID", "Q3CC FN20 new call", "Q4DD  new call",
+                           "Q1AW FN31 dupe 1832"}));
   EXPECT_TRUE(kestrel::take_status(watch, status(144'175'000)).empty()) << "the same band";
   EXPECT_EQ(texts(kestrel::take_status(watch, status(432'100'000))),
             (Texts{"WSJT-X: clear Q1AW", "WSJT-X: clear Q2BB", "WSJT-X: clear Q3CC",
@@ -67,12 +72,16 @@ TEST(BandWatch, DupeNewGridAndNewCallColouredThenClearedOnABandChange) {
   EXPECT_TRUE(kestrel::band_listing(watch).empty());
 }
 
-TEST(BandWatch, DecodesWithoutAKnownBandOrOffAirAreNotJudged) {
+TEST(BandWatch, DecodesOffTheContestsBandsOrOffAirAreNotJudged) {
   BandWatch watch;
   const kestrel::LogTables log = log_of_144();
   EXPECT_TRUE(kestrel::take_decodes(watch, log, {decode("CQ Q2BB FN42")}).empty());
   kestrel::take_status(watch, status(14'074'000));  // 20 m: no contest band
   EXPECT_TRUE(kestrel::take_decodes(watch, log, {decode("CQ Q2BB FN42")}).empty());
+  watch.contest_bands[2] = false;  // the UHF contest: 144 MHz does not count
+  kestrel::take_status(watch, status(144'174'000));
+  EXPECT_TRUE(kestrel::take_decodes(watch, log, {decode("CQ Q2BB FN42")}).empty());
+  watch.contest_bands[2] = true;
   kestrel::take_status(watch, status(144'174'000));
   kestrel::WsjtxDecode played_back = decode("CQ Q2BB FN42");
   played_back.off_air = true;
