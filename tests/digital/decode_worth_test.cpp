@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "digital/decode_listing.h"
 #include "digital/heard_station.h"
+#include "logging/logging_steps.h"
 
 namespace {
 
@@ -131,6 +134,49 @@ TEST(DecodeWorth, EachBandOnItsOwn) {
   EXPECT_EQ(on_50[2].worth, Worth::kNewCall);
   for (int band : {0, 12, -1})
     EXPECT_EQ(kestrel::judge_heard(log, band, {{"Q2BB", "FN42"}})[0].worth, Worth::kNothingNew);
+}
+
+// Against the searches QSO entry makes: on random logs, every station with
+// a call the logger would log is what the duplicate check, the lent grid and
+// the new-grid test make of it.
+TEST(DecodeWorth, TheSameAsQsoEntrysSearches) {
+  std::mt19937 random(25);
+  const char* calls[] = {"Q1AW", "Q2BB", "Q3CC", "Q4DD/FN42", "Q4DD/FN43", "Q5EE"};
+  const char* grids[] = {"FN42", "FN43", "EM10", "FN4", ""};
+  const char* bands[] = {"50", "144", "432"};
+  auto pick = [&random](const auto& from) {
+    return from[random() % (sizeof from / sizeof from[0])];
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    kestrel::LogTables log;
+    log.next_record = kestrel::kFirstQsoRecord;
+    for (int n = random() % 12; n > 0; --n)
+      log.records[log.next_record++] = {pick(bands), std::string(pick(grids)) + "1900 ",
+                                        pick(calls)};
+    std::vector<HeardStation> heard;
+    for (const char* call : {"Q1AW", "Q2BB", "Q3CC", "Q5EE", "Q4DD/R", "Q6FF"})
+      heard.push_back({call, random() % 2 ? "" : pick(grids)});
+    const int band = 1 + static_cast<int>(random() % 2);  // 50 or 144
+    const std::string band_text = band == 1 ? "50" : "144";
+    const std::vector<kestrel::DecodeWorth> judged = kestrel::judge_heard(log, band, heard);
+    for (size_t i = 0; i < heard.size(); ++i) {
+      const std::string call = kestrel::call_as_logged(heard[i].call, heard[i].grid);
+      if (call.empty() || (!heard[i].grid.empty() && !kestrel::is_message_grid(heard[i].grid)))
+        continue;
+      const kestrel::WorkedBefore found = kestrel::worked_before(log, call, band_text);
+      std::string grid = heard[i].grid;
+      if (grid.empty() && !found.records.empty())
+        grid = kestrel::grid_of(log.records[found.records.back()]);
+      Worth expected = found.records.empty() ? Worth::kNewCall : Worth::kNothingNew;
+      if (!grid.empty() && kestrel::is_new_grid(log, band_text, grid)) expected = Worth::kNewGrid;
+      if (found.duplicate != 0) expected = Worth::kDuplicate;
+      SCOPED_TRACE(std::to_string(trial) + " " + call + " " + grid);
+      EXPECT_EQ(judged[i].worth, expected);
+      EXPECT_EQ(judged[i].grid, grid);
+      EXPECT_EQ(judged[i].duplicate_time,
+                found.duplicate ? kestrel::time_of(log.records[found.duplicate]) : "");
+    }
+  }
 }
 
 kestrel::JudgedDecode judged(const char* call, const char* grid, int snr,

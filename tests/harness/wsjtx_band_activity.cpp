@@ -25,12 +25,12 @@ using kestrel::WsjtxWriter;
 
 // "#B00000", or "-" for an invalid colour; "" when the colour is cut.
 std::string colour_text(WsjtxReader& in) {
-  const auto spec = in.number(1);
+  const auto kind = in.number(1);
   const auto alpha = in.number(2);
   const auto red = in.number(2), green = in.number(2), blue = in.number(2);
   const auto pad = in.number(2);
-  if (!spec || !alpha || !red || !green || !blue || !pad) return "";
-  if (*spec == 0) return "-";
+  if (!kind || !alpha || !red || !green || !blue || !pad) return "";
+  if (*kind == 0) return "-";
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(*red >> 8),
                 static_cast<unsigned>(*green >> 8), static_cast<unsigned>(*blue >> 8));
