@@ -61,6 +61,8 @@ uint32_t ms_after(uint32_t earlier, uint32_t later) {
 // Keeps the decodes of the period of `newest` and the one before it.
 void keep_last_two_periods(WsjtxInstance& in, uint32_t newest, uint32_t period) {
   const uint32_t newest_start = newest / period * period;
+  in.last_period_start_ms = newest_start;
+  in.period_ms = period;
   std::erase_if(in.recent, [&](const JudgedDecode& d) {
     return !d.time_ms || ms_after(*d.time_ms / period * period, newest_start) > period;
   });
@@ -182,6 +184,25 @@ std::vector<DecodeRow> band_listing(const BandWatch& watch) {
   for (const WsjtxInstance& in : watch.instances)
     all.insert(all.end(), in.recent.begin(), in.recent.end());
   return decode_listing(all);
+}
+
+std::string new_grid_notice(const BandWatch& watch, const LogTables& log) {
+  const WsjtxInstance* best_in = nullptr;
+  const JudgedDecode* best = nullptr;
+  for (const WsjtxInstance& in : watch.instances) {
+    for (const JudgedDecode& d : in.recent) {
+      if (d.worth.worth != Worth::kNewGrid || !d.time_ms ||
+          *d.time_ms / in.period_ms * in.period_ms != in.last_period_start_ms)
+        continue;
+      if (!best || d.snr > best->snr) {
+        best = &d;
+        best_in = &in;
+      }
+    }
+  }
+  if (!best) return "";
+  return "New grid on " + band_text_of(log, best_in->band_index) + ": " + best->station.call + " " +
+         best->worth.grid + " " + std::to_string(best->snr) + " dB";
 }
 
 }  // namespace kestrel

@@ -41,8 +41,10 @@ struct WsjtxInstance {
   std::string mode;
   std::optional<uint8_t> special_operation_mode;
   uint32_t tr_period_seconds = 0;
-  std::deque<Highlight> highlights;  // the oldest first
-  std::deque<JudgedDecode> recent;   // the last two periods, in arrival order
+  std::deque<Highlight> highlights;   // the oldest first
+  std::deque<JudgedDecode> recent;    // the last two periods, in arrival order
+  uint32_t last_period_start_ms = 0;  // of the newest decode
+  uint32_t period_ms = 15000;
   uint64_t last_heard = 0;
 };
 
@@ -76,5 +78,9 @@ std::vector<WsjtxReply> after_move(BandWatch& watch, const LogTables& log, const
 
 // The decodes of the last two periods of every instance, for the listing.
 std::vector<DecodeRow> band_listing(const BandWatch& watch);
+// "New grid on 144: Q1AW FN42 -12 dB": the strongest new grid of the last
+// period of any instance, on the band of the log's Band table; "" when the
+// last period brought none.
+std::string new_grid_notice(const BandWatch& watch, const LogTables& log);
 
 }  // namespace kestrel

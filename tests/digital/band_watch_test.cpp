@@ -36,6 +36,7 @@ kestrel::WsjtxDecode decode(const std::string& message, uint32_t time_ms = k1830
   d.time_ms = time_ms;
   d.message = message;
   d.mode = "~";
+  d.snr = -12;
   return d;
 }
 
@@ -166,6 +167,9 @@ TEST(BandWatch, TheListingHoldsTheLastTwoPeriods) {
   for (const kestrel::DecodeRow& r : kestrel::band_listing(watch))
     calls.push_back(r.call + " " + r.time);
   EXPECT_EQ(calls, (Texts{"Q4DD 000002", "Q3CC 235946"}));
+  EXPECT_EQ(kestrel::new_grid_notice(watch, log), "New grid on 144: Q4DD EM10 -12 dB");
+  kestrel::take_decodes(watch, log, {decode("CQ Q3CC FN20", 16'000)});
+  EXPECT_EQ(kestrel::new_grid_notice(watch, log), "") << "the last period brought none";
 }
 
 }  // namespace
