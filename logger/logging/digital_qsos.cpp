@@ -3,13 +3,11 @@
 // has passed the checks typed input passes.
 #include "logging/digital_qsos.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "colours.h"
 #include "console.h"
 #include "digital/band_plan.h"
 #include "digital/journal.h"
@@ -21,8 +19,6 @@ namespace {
 
 using con::End;
 
-constexpr int kNoticeRow = 24;  // below everything the logging screen shows
-constexpr int kLastMessageRow = 22;
 constexpr size_t kRemembered = 2048;  // QSOs remembered to know a resend
 constexpr size_t kLongestCall = 11;
 constexpr size_t kShownCall = 13;
@@ -30,8 +26,6 @@ constexpr size_t kShownMode = 8;
 constexpr size_t kMessageWidth = 50;       // the width of the message rows' texts
 constexpr double kListenRetrySeconds = 4;  // a busy port tried again this often
 constexpr double kSaveRetrySeconds = 30;   // a QSO the disk refused, while nothing else is saved
-constexpr double kRefusalShownSeconds = 10;
-constexpr const char* kNotLogged = "Not logged: ";
 
 std::string shown(const std::string& text, size_t longest) {
   std::string out;
@@ -40,10 +34,6 @@ std::string shown(const std::string& text, size_t longest) {
     if (ch >= 32 && ch < 127 && ch != '"') out += ch;
   }
   return out;
-}
-
-double clock_now(Run& run) {
-  return run.console.backend.now();
 }
 
 // A call sign as the prompt would take it: letters, digits and "/", 3 to
@@ -192,13 +182,13 @@ void try_listening(Run& run) {
   }
   set_notice(d, "Digital QSOs are not being received: " + d.options.address + ":" +
                     std::to_string(d.options.port) + ": " + reason);
-  d.next_listen_try = clock_now(run) + kListenRetrySeconds;
+  d.next_listen_try = digital_clock(run) + kListenRetrySeconds;
 }
 
 // From every key poll: a busy port is tried again now and then.
 void keep_listening(Run& run) {
   DigitalState& d = run.digital;
-  if (d.listening || !d.options.listen || clock_now(run) < d.next_listen_try) return;
+  if (d.listening || !d.options.listen || digital_clock(run) < d.next_listen_try) return;
   try_listening(run);
 }
 
@@ -230,7 +220,8 @@ void hand_over_startup_qsos(Run& run) {
 void retry_not_saved(Run& run) {
   DigitalState& d = run.digital;
   if (d.not_saved.empty()) return;
-  if (run.log.next_record == d.next_record_at_failure && clock_now(run) < d.next_save_try) return;
+  if (run.log.next_record == d.next_record_at_failure && digital_clock(run) < d.next_save_try)
+    return;
   d.waiting.insert(d.waiting.begin(), d.not_saved.begin(), d.not_saved.end());
   d.not_saved.clear();
 }
@@ -360,73 +351,11 @@ Redraw log_waiting_digital_qsos(Run& run) {
     if (entry.outcome == DigitalOutcome::kNotSaved) {
       d.not_saved.push_back({entry.qso, arrival});
       d.next_record_at_failure = run.log.next_record;
-      d.next_save_try = clock_now(run) + kSaveRetrySeconds;
+      d.next_save_try = digital_clock(run) + kSaveRetrySeconds;
     }
   }
   journal_outcomes(run, outcomes);
   return redraw;
-}
-
-void show_digital_lines(Run& run) {
-  con::Console& c = run.console;
-  DigitalState& d = run.digital;
-  LoggingState& l = run.logging;
-  if (d.entry_kept) {
-    l.entry = d.kept_entry;
-    l.typing = d.kept_typing;
-    d.entry_kept = false;
-  }
-  draw_digital_notice(run);
-  con::colour(c, con::kNormalText);
-  if (d.report.empty()) return;
-  // The new lines first (the last ones when they do not all fit), then
-  // the refusals shown lately, while they stay.
-  const int first_row = l.top_offset + 11;
-  const size_t room = static_cast<size_t>(kLastMessageRow - first_row + 1);
-  if (clock_now(run) >= d.refusal_shown_until) d.refusals_shown.clear();
-  const size_t skip = d.report.size() > room ? d.report.size() - room : 0;
-  std::vector<std::string> lines(d.report.begin() + static_cast<long>(skip), d.report.end());
-  for (const std::string& line : d.refusals_shown) {
-    if (lines.size() < room) lines.push_back(line);
-  }
-  // Each row to its end: nothing of an earlier screen stays beside them.
-  for (int row = first_row; row <= kLastMessageRow; ++row)
-    print_at(c, row, 1, con::spaces(con::kCols));
-  for (size_t i = 0; i < lines.size(); ++i)
-    print_at(c, first_row + static_cast<int>(i), 1, lines[i]);
-  // A refusal with the line that names its QSO.
-  for (size_t i = 0; i < d.report.size(); ++i) {
-    if (d.report[i].rfind(kNotLogged, 0) != 0) continue;
-    std::vector<std::string> refusal{d.report[i]};
-    if (i > 0) refusal.insert(refusal.begin(), d.report[i - 1]);
-    d.refusals_shown.insert(d.refusals_shown.begin(), refusal.begin(), refusal.end());
-    d.refusal_shown_until = clock_now(run) + kRefusalShownSeconds;
-  }
-  d.report.clear();
-}
-
-void draw_digital_notice(Run& run) {
-  con::Console& c = run.console;
-  DigitalState& d = run.digital;
-  if (d.notice.empty() && !d.notice_changed) return;
-  const con::Screen& s = c.screen;
-  const int saved_row = s.row, saved_col = s.col, saved_fg = s.fg, saved_bg = s.bg;
-  if (d.notice_changed) {
-    con::colour(c, con::kNormalText);
-    print_at(c, kNoticeRow, 1, con::spaces(con::kCols));
-    d.notice_changed = false;
-  }
-  if (!d.notice.empty()) {
-    // In the colours of the status line, as the logger's other warnings.
-    con::colour(c, kTitleLine);
-    print_at(c, kNoticeRow, 1, " " + d.notice.substr(0, con::kCols - 3) + " ");
-  }
-  con::locate(c, saved_row, saved_col);
-  con::colour(c, saved_fg, saved_bg);
-}
-
-void digital_lines_seen(Run& run) {
-  run.digital.refusals_shown.clear();
 }
 
 void end_digital_logging(Run& run) {

@@ -11,6 +11,13 @@
 
 namespace kestrel {
 
+// The start of each refusal's line on the message rows.
+constexpr const char* kNotLogged = "Not logged: ";
+// The clock the digital QSOs' retries and lines go by.
+inline double digital_clock(Run& run) {
+  return run.console.backend.now();
+}
+
 // Listens where the options say, from the program's start: QSOs that come
 // before a log is chosen go, synced, into the start-up journal. A port
 // that cannot be had leaves a notice for the logging screen and is tried
