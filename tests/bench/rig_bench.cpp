@@ -55,6 +55,23 @@ void BM_RigRoundOnLoopback(benchmark::State& state) {
 }
 BENCHMARK(BM_RigRoundOnLoopback)->Unit(benchmark::kMicrosecond);
 
+// Against the real daemon with its dummy rig: each round moves the rig
+// (+F) and reads the move back (+f, +m).
+void BM_RigMoveAndRoundAgainstTheDaemon(benchmark::State& state) {
+  harness::RealRigctld daemon;
+  if (daemon.port() == 0) return state.SkipWithError("rigctld is not installed");
+  kestrel::RigLink link("127.0.0.1", daemon.port(), {.poll_every_ms = 0});
+  link.start(now_ms());
+  while (link.state().mode.empty()) wait_once(link, 100);
+  uint64_t hz = 144'200'000;
+  for (auto _ : state) {
+    hz = hz == 144'200'000 ? 432'100'000 : 144'200'000;
+    link.set_frequency(hz, now_ms());
+    while (link.state().frequency_hz != hz) wait_once(link, 100);
+  }
+}
+BENCHMARK(BM_RigMoveAndRoundAgainstTheDaemon)->Unit(benchmark::kMicrosecond);
+
 void BM_RigWakeWithNothingWaiting(benchmark::State& state) {
   harness::FakeRigctld daemon;
   kestrel::RigLink link("127.0.0.1", daemon.port());
