@@ -79,7 +79,7 @@ bool StreamConnection::send(std::string_view text) {
     return false;
   unsent_.append(text);
   send_unsent();
-  return true;
+  return state_ == StreamState::kConnected;
 }
 
 void StreamConnection::send_unsent() {

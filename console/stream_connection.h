@@ -42,8 +42,9 @@ class StreamConnection {
 
   // Poll found the socket writable: finishes a connect, or sends what waits.
   void on_writable();
-  // Queues the text and sends what the socket takes now. False (and nothing
-  // queued) when not connected or when the queue would pass its bound.
+  // Queues the text and sends what the socket takes now. False when not
+  // connected, when the queue would pass its bound (nothing queued), or when
+  // the send ended the stream.
   bool send(std::string_view text);
   // What the peer has sent, at most kStreamReadBytes; "" when nothing waits.
   // End of file or an error ends the stream.

@@ -43,7 +43,12 @@ void RigLink::on_ready(short revents, int64_t now_ms) {
 }
 
 void RigLink::carry_out(const RigOrders& orders, int64_t now_ms) {
-  if (orders.close) stream_.close();
+  if (orders.close) {
+    // The client gives up on a stream still open when its answer is late.
+    lost_reason_ =
+        stream_.state() == con::StreamState::kEnded ? stream_.reason() : "no answer in time";
+    stream_.close();
+  }
   if (orders.connect) {
     stream_.connect(address_, port_);
     if (stream_.state() == con::StreamState::kEnded) return carry_out(client_.lost(now_ms), now_ms);

@@ -28,8 +28,9 @@ class RigLink {
 
   const RigState& state() const { return client_.state(); }
   int dropped_replies() const { return client_.dropped_replies(); }
-  // Why the connection last ended ("Connection refused"), for the status line.
-  const std::string& lost_reason() const { return stream_.reason(); }
+  // Why the rig was last lost ("Connection refused", "no answer in time"),
+  // for the status line.
+  const std::string& lost_reason() const { return lost_reason_; }
 
  private:
   void carry_out(const RigOrders& orders, int64_t now_ms);
@@ -38,6 +39,7 @@ class RigLink {
   int port_;
   RigClient client_;
   con::StreamConnection stream_;
+  std::string lost_reason_;
 };
 
 }  // namespace kestrel

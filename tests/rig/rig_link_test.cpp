@@ -101,6 +101,8 @@ TEST(RigLink, FakeDaemonKilledClosingOrTalkingNonsenseIsLostAndFoundAgain) {
   confused.start(now_ms());
   ASSERT_TRUE(drive_until(confused, [&] { return confused.dropped_replies() >= 4; }));
   EXPECT_NE(confused.state().hearing, RigHearing::kHeard);
+  ASSERT_TRUE(drive_until(confused, [&] { return !confused.lost_reason().empty(); }));
+  EXPECT_EQ(confused.lost_reason(), "no answer in time");
   EXPECT_EQ(confused.state().frequency_hz, 0u);
 }
 
