@@ -49,14 +49,14 @@ void RigClient::hear(int64_t now_ms) {
 
 RigOrders RigClient::received(std::string_view bytes, int64_t now_ms) {
   const std::vector<RigReply> replies = reader_.feed(bytes);
-  RigOrders orders;
   for (const RigReply& reply : replies) {
     // A reply to no question of ours (one that came after its time) is ignored.
     if (phase_ != Phase::kAwaiting) break;
     if (reply.kind == RigReplyKind::kFrequency && awaiting_ == Request::kFrequency) {
       state_.frequency_hz = reply.frequency_hz;
       hear(now_ms);
-      orders.send += ask(Request::kMode, "+m\n", now_ms).send;
+      // What came with it was sent before the mode was asked: no answer to it.
+      return ask(Request::kMode, "+m\n", now_ms);
     } else if (reply.kind == RigReplyKind::kMode && awaiting_ == Request::kMode) {
       state_.mode = reply.mode;
       hear(now_ms);
@@ -66,8 +66,7 @@ RigOrders RigClient::received(std::string_view bytes, int64_t now_ms) {
       phase_ = Phase::kIdle;
     }
   }
-  if (phase_ == Phase::kIdle) orders.send += send_next(now_ms).send;
-  return orders;
+  return phase_ == Phase::kIdle ? send_next(now_ms) : RigOrders{};
 }
 
 RigOrders RigClient::tick(int64_t now_ms) {

@@ -44,6 +44,18 @@ TEST(RigSchedule, AMoveOfTheRigGoesBeforeTheNextQuestion) {
   EXPECT_EQ(rig.tick(500).send, "+f\n");
 }
 
+TEST(RigSchedule, AReplyAheadOfItsQuestionIsNoAnswer) {
+  kestrel::RigClient rig;
+  rig.start(0);
+  rig.connected(0);
+  EXPECT_EQ(rig.received(std::string(kFrequency) + kMode, 10).send, "+m\n")
+      << "the mode came before it was asked";
+  EXPECT_EQ(rig.state().mode, "");
+  EXPECT_EQ(rig.tick(600).send, "") << "the mode question is still outstanding";
+  EXPECT_EQ(rig.received(kMode, 620).send, "+f\n");
+  EXPECT_EQ(rig.state().mode, "CW");
+}
+
 TEST(RigSchedule, NonsenseIsCountedAndALateReplyIsALoss) {
   kestrel::RigClient rig;
   rig.start(0);
