@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "closing.h"
+#include "logging/digital_qsos.h"
 #include "logging/logging.h"
 #include "print/print_menu.h"
 #include "run.h"
@@ -19,6 +20,8 @@ int kestrel_main(con::Console& c) {
 int run_kestrel(con::Console& c, const DigitalOptions& digital) {
   auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
   run->digital.options = digital;
+  // QSOs from WSJT-X are taken from the start on, before a log is chosen.
+  start_listening(*run);
   const StartupEnd started = run_startup(*run);
   if (started.next == StartupEnd::Next::kStop) return started.status;
   if (started.next == StartupEnd::Next::kLogging) {

@@ -5,7 +5,7 @@
 # "data/log_file.h"); @own is the folder's own headers named bare; @console is
 # every header of console/, @ground the console headers that draw nothing
 # (no screen, keys or printer: the text helpers, record files, file calls).
-# The ground floors (data/, score/, digital/, state/) also make no console
+# The ground floors (data/, score/, digital/, rig/, state/) also make no console
 # call, and no file of the logger ends the program itself. Prints each offending line and fails when
 # there is one.
 set -euo pipefail
@@ -64,8 +64,9 @@ check console/scripted "console/scripted/*" @console scripted/scripted_backend.h
 check logger/data "logger/data/*" @ground data/
 check logger/score "logger/score/*" @ground data/ score/
 check logger/digital "logger/digital/*" @ground data/ digital/
+check logger/rig "logger/rig/*" @ground data/ digital/ rig/
 check logger/state "logger/state/*" digital/ state/
-for ground in data score digital state; do check_ground "$ground"; done
+for ground in data score digital rig state; do check_ground "$ground"; done
 # The logger's run ends by returning through its stages, never from below.
 if grep -rnE 'end_program|\[\[noreturn\]\]' logger | sed 's#$#: ends the run from below its stages#'; then
   status=1

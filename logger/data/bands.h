@@ -19,6 +19,7 @@ struct Band {
   const char* short_form;  // typed at the call-sign prompt for it; "" when none
   uint64_t low_khz;        // its amateur allocation, lowest and highest frequency
   uint64_t high_khz;
+  uint64_t calling_khz;           // its calling frequency, where the rig is sent for it
   const char* cabrillo;           // the frequency token of a Cabrillo QSO line
   const char* cabrillo_category;  // its CATEGORY-BAND value
   const char* adif;               // its ADIF BAND
@@ -28,22 +29,25 @@ struct Band {
 };
 
 inline constexpr std::array<Band, 11> kBands{{
-    {50, 0, "", 50'000, 54'000, "50", "6M", "6m", true, true, PointClass::k50And144},
-    {144, 0, "14", 144'000, 148'000, "144", "2M", "2m", true, true, PointClass::k50And144},
-    {222, 220, "22", 219'000, 225'000, "222", "222", "1.25m", true, false, PointClass::k222And432},
-    {432, 0, "43", 420'000, 450'000, "432", "432", "70cm", true, true, PointClass::k222And432},
-    {903, 0, "90", 902'000, 928'000, "902", "902", "33cm", false, false, PointClass::k902And1296},
-    {1296, 0, "12", 1'240'000, 1'300'000, "1.2G", "1.2G", "23cm", false, false,
+    {50, 0, "", 50'000, 54'000, 50'125, "50", "6M", "6m", true, true, PointClass::k50And144},
+    {144, 0, "14", 144'000, 148'000, 144'200, "144", "2M", "2m", true, true, PointClass::k50And144},
+    {222, 220, "22", 219'000, 225'000, 222'100, "222", "222", "1.25m", true, false,
+     PointClass::k222And432},
+    {432, 0, "43", 420'000, 450'000, 432'100, "432", "432", "70cm", true, true,
+     PointClass::k222And432},
+    {903, 0, "90", 902'000, 928'000, 903'100, "902", "902", "33cm", false, false,
      PointClass::k902And1296},
-    {2304, 0, "23", 2'300'000, 2'450'000, "2.3G", "2.3G", "13cm", false, false,
+    {1296, 0, "12", 1'240'000, 1'300'000, 1'296'100, "1.2G", "1.2G", "23cm", false, false,
+     PointClass::k902And1296},
+    {2304, 0, "23", 2'300'000, 2'450'000, 2'304'100, "2.3G", "2.3G", "13cm", false, false,
      PointClass::kMicrowaves},
-    {3456, 0, "34", 3'300'000, 3'500'000, "3.4G", "3.4G", "9cm", false, false,
+    {3456, 0, "34", 3'300'000, 3'500'000, 3'456'100, "3.4G", "3.4G", "9cm", false, false,
      PointClass::kMicrowaves},
-    {5760, 0, "57", 5'650'000, 5'925'000, "5.7G", "5.7G", "6cm", false, false,
+    {5760, 0, "57", 5'650'000, 5'925'000, 5'760'100, "5.7G", "5.7G", "6cm", false, false,
      PointClass::kMicrowaves},
-    {10368, 0, "10", 10'000'000, 10'500'000, "10G", "10G", "3cm", false, false,
+    {10368, 0, "10", 10'000'000, 10'500'000, 10'368'100, "10G", "10G", "3cm", false, false,
      PointClass::kMicrowaves},
-    {24000, 0, "24", 24'000'000, 24'250'000, "24G", "24G", "1.25cm", false, false,
+    {24000, 0, "24", 24'000'000, 24'250'000, 24'192'100, "24G", "24G", "1.25cm", false, false,
      PointClass::kMicrowaves},
 }};
 
