@@ -41,9 +41,11 @@ LogContents read_log_file(const std::string& log_file_name) {
 }
 
 void take_log_records(LogTables& log, const std::vector<QsoRecord>& records) {
-  int r = kHeaderRecord;
-  for (const QsoRecord& record : records) log.records[r++] = record;
-  log.next_record = r;
+  log.records.resize(kHeaderRecord);
+  log.records.insert(log.records.end(), records.begin(), records.end());
+  if (records.empty()) log.records.resize(kFirstQsoRecord);
+  log.next_record = kHeaderRecord + static_cast<int>(records.size());
+  index_log(log);
 }
 
 bool log_is_read_only(const std::string& log_file_name) {
@@ -80,7 +82,7 @@ bool rewrite_log(const std::string& log_file_name, const LogTables& log) {
   // operator's back.
   if (log_is_read_only(log_file_name)) return false;
   std::vector<std::string> fields;
-  for (int r = kHeaderRecord; r <= last_qso_record(log) && r <= kLastRecord; ++r) {
+  for (int r = kHeaderRecord; r <= last_qso_record(log); ++r) {
     for (std::string& f : fields_of(log.records[r])) fields.push_back(std::move(f));
   }
   return con::rewrite_fields(log_file_name, fields);

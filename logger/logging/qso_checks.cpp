@@ -6,22 +6,11 @@
 namespace kestrel {
 
 WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band) {
-  WorkedBefore found;
-  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
-    const QsoRecord& q = log.records[r];
-    if (q.call != call) continue;
-    found.records.push_back(r);
-    if (q.band == band) found.duplicate = r;
-  }
-  return found;
+  return {qsos_with_call(log, call), last_qso_on_band(log, call, band)};
 }
 
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid) {
-  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
-    const QsoRecord& q = log.records[r];
-    if (q.band == band && q.grid_time.compare(0, 4, grid) == 0) return false;
-  }
-  return true;
+  return !grid_worked_on_band(log, band, grid);
 }
 
 size_t call_sign_digit(const std::string& call) {

@@ -17,6 +17,7 @@ std::unique_ptr<kestrel::Run> full_log(con::Console& c) {
   kestrel::LogTables& log = run->log;
   const char* bands[] = {"50", "144", "222", "432", "1296"};
   const int band_index[] = {1, 2, 3, 4, 6};
+  log.records.resize(kestrel::kQsoRecordCount);
   log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
   for (int r = kestrel::kFirstQsoRecord; r <= kestrel::kLastRecord; ++r) {
     const int b = r % 5;
