@@ -12,7 +12,7 @@
 
 namespace kestrel {
 
-constexpr int kBandCount = 11;         // band index 1 to 11
+constexpr int kBandCount = 11;  // band index 1 to 11
 // Records 0 to 10000: record 1 is the header, 9999 QSOs follow. Four
 // figures are the width every QSO count has on the screens and sheets.
 constexpr int kQsoRecordCount = 10001;
