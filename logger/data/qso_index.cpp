@@ -1,6 +1,8 @@
 // The index of calls and band-and-grid pairs beside the QSO table.
 #include "data/qso_index.h"
 
+#include <algorithm>
+
 #include "data/log_tables.h"
 
 namespace kestrel {
@@ -23,6 +25,9 @@ void index_appended_qso(LogTables& log, int record) {
 
 void index_log(LogTables& log) {
   log.index = QsoIndex{};
+  const size_t qsos = static_cast<size_t>(std::max(log.next_record - kFirstQsoRecord, 0));
+  log.index.records_of_call.reserve(qsos);
+  log.index.band_grids.reserve(qsos);
   for (int r = kFirstQsoRecord; r < log.next_record; ++r) index_appended_qso(log, r);
 }
 
