@@ -59,7 +59,8 @@ BENCHMARK(BM_WorkedBeforeAndNewGrid)->Arg(100)->Arg(kFull - 1);
 
 // From the call sign to the record synced in the LOG file, with the
 // screens of the entry drawn and the score: a station not worked before, a
-// new grid. The log is put back as it was between the saves, untimed.
+// new grid, appended to the LOG file of the log. The log and its file are
+// put back as they were between the saves, untimed.
 void BM_EnterQso(benchmark::State& state) {
   char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
   if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
@@ -67,13 +68,18 @@ void BM_EnterQso(benchmark::State& state) {
   con::Console console(keys);
   auto run = std::make_unique<kestrel::Run>(console);
   fill_log(*run, static_cast<int>(state.range(0)));
-  run->settings.log_file_name = std::string(dir_name) + "/BENCH.LOG";
+  const std::string file = std::string(dir_name) + "/BENCH.LOG";
+  const std::string bytes =
+      harness::big_log_file(harness::big_log(static_cast<int>(state.range(0))));
+  harness::TempDir::write_at(file, bytes);
+  run->settings.log_file_name = file;
   const kestrel::LogTables before = run->log;
   for (auto _ : state) {
     keys.keys = {"E", "M", "9", "9", "\r", "Y", "\r"};
     kestrel::enter_qso(*run, "Q9ZZZ", kestrel::CallFrom::kTyped);
     state.PauseTiming();
     run->log = before;
+    std::filesystem::resize_file(file, bytes.size());
     state.ResumeTiming();
   }
   std::filesystem::remove_all(dir_name);
