@@ -22,7 +22,6 @@ int page_line_column(const std::string& page_line) {
   return std::min(52, kSheetWidth + 1 - static_cast<int>(page_line.size()));
 }
 
-
 }  // namespace
 
 void show_log_printout_in_progress(con::Console& c) {
