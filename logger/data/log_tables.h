@@ -35,8 +35,9 @@ struct QsoRecord {
 using PerBand = std::array<int, kBandCount + 1>;
 
 struct LogTables {
-  std::array<double, kBandCount + 1> band_mhz{0,    50,   144,  222,  432,   903,
-                                              1296, 2304, 3456, 5760, 10368, 24000};
+  // The Band table values of this log: a band keeps its older name when
+  // the log uses it.
+  std::array<double, kBandCount + 1> band_mhz = band_table_values();
   // Records 0 and 1 always, then one for each QSO: the table grows with the
   // log and holds every record below the next-record index.
   std::vector<QsoRecord> records = std::vector<QsoRecord>(kFirstQsoRecord);
