@@ -80,7 +80,7 @@ check logger/print "logger/print/*" @console run.h colours.h data/ score/ digita
 check logger/aids "logger/aids/*" @console run.h colours.h data/ state/ aids/
 check logger/edit "logger/edit/*" @console run.h colours.h data/ state/ edit/
 check logger/logging "logger/logging/*" @console run.h colours.h data/ score/ digital/ state/ \
-  kestsubs/ print/ aids/ edit/ logging/ startup/
+  kestsubs/ print/ aids/ edit/ rig/ logging/
 check logger/startup "logger/startup/*" @console run.h colours.h data/ score/ state/ print/ startup/
 check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/
 check headings "headings/*.cpp headings/*.h" @own @console terminal/terminal_backend.h

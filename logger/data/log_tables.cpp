@@ -25,6 +25,10 @@ QsoRecord& record_slot(LogTables& log, int record) {
   return log.records[record];
 }
 
+std::string band_filler_of(const std::string& band_text) {
+  return con::spaces(6 - static_cast<int>(band_text.size()));
+}
+
 std::string grid_of(const QsoRecord& qso) {
   return qso.grid_time.substr(0, 4);
 }

@@ -57,6 +57,9 @@ namespace kestrel {
 int band_index_of(const LogTables& log, std::string_view band_text);
 // The band's usual text: its MHz value without blanks ("144").
 std::string band_text_of(const LogTables& log, int band_index);
+// Blanks that bring a band text to six characters, as the log lines and
+// the status line set it.
+std::string band_filler_of(const std::string& band_text);
 // True when two header records name one contest: the same title, start
 // date and contest code.
 bool same_contest(const QsoRecord& header, const QsoRecord& other_header);

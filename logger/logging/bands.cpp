@@ -3,7 +3,6 @@
 #include "console.h"
 #include "data/contests.h"
 #include "logging/logging_steps.h"
-#include "print/log_sheets.h"
 
 namespace kestrel {
 namespace {

@@ -75,7 +75,7 @@ check_layers() {
   for planted in console:data/log_tables.h logger/data:console.h logger/score:run.h \
     logger/digital:console.h logger/state:run.h logger:print/print_menu.h \
     logger/kestsubs:print/print_menu.h logger/print:logging/logging.h \
-    logger/aids:print/print_menu.h logger/edit:aids/beams.h logger/logging:kestrel.h \
+    logger/aids:print/print_menu.h logger/edit:aids/beams.h logger/logging:startup/startup.h \
     logger/startup:logging/logging.h export:run.h headings:data/log_tables.h \
     rigroll:data/log_tables.h; do
     folder=${planted%%:*}
