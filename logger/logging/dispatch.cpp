@@ -198,7 +198,7 @@ Redraw handle_entry(Run& run, std::string entry) {
   }
   if (l.entry_counter == 1) status_redraw(run, entry);
   erase_message_rows(run);
-  con::locate(run.console, l.top_offset + 11, 1);
+  con::locate(run.console, l.top_offset + kLoggingLayout.first_message, 1);
   const Command* command = command_for(kCommands, entry);
   return command ? command->run(run, entry) : Redraw::kUsual;
 }

@@ -23,10 +23,10 @@ void place_qso_area(Run& run, Redraw redraw) {
     l.entry_counter = 0;
     draw_header_and_panel(run);
   }
-  l.top_offset = 7;
+  l.top_offset = kLoggingLayout.top_with_panel;
   con::colour(run.console, con::kNormalText);
   if (l.entry_counter == 0) return;
-  l.top_offset = 0;
+  l.top_offset = kLoggingLayout.top_without_panel;
   if (l.entry_counter == 1) l.entry_counter = 2;
   // The screen of the first entry after the panel goes, unless it shows a
   // duplicate.
