@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 
+#include "file_calls.h"
 #include "terminal/ncurses_backend.h"
 #include "terminal/terminal_guard.h"
 
@@ -43,6 +44,7 @@ bool check_terminal(const char* program_name) {
 int run_in_terminal(const char* program_name, const std::function<int(Console&)>& program) {
   if (!check_terminal(program_name)) return 1;
   use_terminal_locale();
+  ignore_file_size_signal();
   guard_install(STDIN_FILENO);
   NcursesBackend backend(stdout, stdin);
   if (!backend.ready()) {
