@@ -1,10 +1,5 @@
 // HEADINGS on the terminal.
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "headings.h"
-#include "help_option.h"
 #include "terminal/terminal_backend.h"
 
 namespace {
@@ -24,8 +19,5 @@ constexpr const char* kHelpText =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status = con::answer_help_option(
-          "headings", std::vector<std::string>(argv + 1, argv + argc), kHelpText, stdout, stderr))
-    return *status;
-  return con::run_in_terminal("headings", headings::headings_main);
+  return con::run_in_terminal("headings", argc, argv, kHelpText, headings::headings_main);
 }

@@ -1,9 +1,4 @@
 // RIGROLL on the terminal.
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "help_option.h"
 #include "rigroll.h"
 #include "terminal/terminal_backend.h"
 
@@ -23,8 +18,5 @@ constexpr const char* kHelpText =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status = con::answer_help_option(
-          "rigroll", std::vector<std::string>(argv + 1, argv + argc), kHelpText, stdout, stderr))
-    return *status;
-  return con::run_in_terminal("rigroll", rigroll::rigroll_main);
+  return con::run_in_terminal("rigroll", argc, argv, kHelpText, rigroll::rigroll_main);
 }
