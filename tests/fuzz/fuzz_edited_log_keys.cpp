@@ -30,17 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t mark = log.find('\x1a');
   const std::string readable = log.substr(0, mark);
   const std::string behind = mark == std::string::npos ? "" : log.substr(mark);
-  const std::string line_end = readable.empty() || readable.back() == '\n' ? ""
-                               : readable.back() == '\r'                   ? "\n"
-                                                                           : "\r\n";
-  const std::string before = readable + line_end;
-  const bool appended = after.size() >= before.size() + behind.size() &&
-                        after.compare(0, before.size(), before) == 0 &&
-                        after.compare(after.size() - behind.size(), behind.size(), behind) == 0;
-  if (appended &&
-      whole_records(after.substr(before.size(), after.size() - before.size() - behind.size()))) {
-    return 0;
-  }
+  // Whole records added after `kept`, with the line end its last line lacked.
+  auto appended_to = [&](const std::string& kept) {
+    const std::string line_end = kept.empty() || kept.back() == '\n' ? ""
+                                 : kept.back() == '\r'               ? "\n"
+                                                                     : "\r\n";
+    const std::string before = kept + line_end;
+    return after.size() >= before.size() + behind.size() &&
+           after.compare(0, before.size(), before) == 0 &&
+           after.compare(after.size() - behind.size(), behind.size(), behind) == 0 &&
+           whole_records(after.substr(before.size(), after.size() - before.size() - behind.size()));
+  };
+  // The zero bytes a power cut left at the end may give their place to the
+  // record, behind whatever a hand edit left on the last line.
+  const std::string unzeroed = readable.substr(0, readable.find_last_not_of('\0') + 1);
+  if (appended_to(readable) || appended_to(unzeroed)) return 0;
   if (!whole_records(after)) std::abort();
   return 0;
 }
