@@ -28,23 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return con::encode_fields(items) == bytes && items.size() % 3 == 0;
   };
   const size_t mark = log.find('\x1a');
-  const std::string readable = log.substr(0, mark);
   const std::string behind = mark == std::string::npos ? "" : log.substr(mark);
-  // Whole records added after `kept`, with the line end its last line lacked.
-  auto appended_to = [&](const std::string& kept) {
-    const std::string line_end = kept.empty() || kept.back() == '\n' ? ""
-                                 : kept.back() == '\r'               ? "\n"
-                                                                     : "\r\n";
-    const std::string before = kept + line_end;
+  // What an append keeps in front of the new record: the readable bytes with
+  // the line end a cut last line lacked. A run of zeros where the next item
+  // would start is a write a power cut never finished: the record may take
+  // its place, so the bytes without it count too.
+  auto appended_after = [&](std::string readable) {
+    const std::string line_end = readable.empty() || readable.back() == '\n' ? ""
+                                 : readable.back() == '\r'                   ? "\n"
+                                                                             : "\r\n";
+    const std::string before = readable + line_end;
     return after.size() >= before.size() + behind.size() &&
            after.compare(0, before.size(), before) == 0 &&
            after.compare(after.size() - behind.size(), behind.size(), behind) == 0 &&
            whole_records(after.substr(before.size(), after.size() - before.size() - behind.size()));
   };
-  // The zero bytes a power cut left at the end may give their place to the
-  // record, behind whatever a hand edit left on the last line.
-  const std::string unzeroed = readable.substr(0, readable.find_last_not_of('\0') + 1);
-  if (appended_to(readable) || appended_to(unzeroed)) return 0;
+  std::string readable = log.substr(0, mark);
+  if (appended_after(readable)) return 0;
+  while (!readable.empty() && readable.back() == '\0') readable.pop_back();
+  if (appended_after(readable)) return 0;
   if (!whole_records(after)) std::abort();
   return 0;
 }
