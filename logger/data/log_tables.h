@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/qso_index.h"
-
 #include "data/grids.h"
+#include "data/qso_index.h"
 
 namespace kestrel {
 
