@@ -19,19 +19,11 @@ const kestrel::Band* band_of_mhz(double mhz) {
   return nullptr;
 }
 
-bool is_letter(char ch) {
-  return ch >= 'A' && ch <= 'Z';
-}
-bool is_digit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
 // A rover logged as CALL/GRID goes out as CALL/R; other suffixes stay.
 std::string submitted_call(const std::string& call) {
   size_t slash = call.rfind('/');
   if (slash == std::string::npos || call.size() - slash != 5) return call;
-  const char* g = call.c_str() + slash + 1;
-  if (is_letter(g[0]) && is_letter(g[1]) && is_digit(g[2]) && is_digit(g[3]))
+  if (kestrel::is_grid(std::string_view(call).substr(slash + 1)))
     return call.substr(0, slash) + "/R";
   return call;
 }

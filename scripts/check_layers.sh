@@ -83,6 +83,7 @@ check logger/logging "logger/logging/*" @console run.h colours.h data/ score/ di
   kestsubs/ print/ aids/ edit/ rig/ logging/
 check logger/startup "logger/startup/*" @console run.h colours.h data/ score/ state/ print/ startup/
 check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/
+check gridblocks "gridblocks/*.cpp gridblocks/*.h" @own @console data/
 check headings "headings/*.cpp headings/*.h" @own @console terminal/terminal_backend.h
 check rigroll "rigroll/*.cpp rigroll/*.h" @own @console terminal/terminal_backend.h
 exit $status

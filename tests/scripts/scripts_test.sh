@@ -68,7 +68,7 @@ check_ignored() {
 check_layers() {
   mkdir -p "$work/tree"
   cp -r "$top/scripts" "$top/console" "$top/logger" "$top/export" "$top/headings" "$top/rigroll" \
-    "$work/tree/"
+    "$top/gridblocks" "$work/tree/"
   bash "$work/tree/scripts/check_layers.sh" || fail "the layer check fails on the tree itself"
   local planted folder header file out
   # A folder and a header it must not include.
@@ -77,7 +77,7 @@ check_layers() {
     logger/kestsubs:print/print_menu.h logger/print:logging/logging.h \
     logger/aids:print/print_menu.h logger/edit:aids/beams.h logger/logging:startup/startup.h \
     logger/startup:logging/logging.h export:run.h headings:data/log_tables.h \
-    rigroll:data/log_tables.h; do
+    rigroll:data/log_tables.h gridblocks:run.h; do
     folder=${planted%%:*}
     header=${planted#*:}
     file=$(ls "$work/tree/$folder"/*.h | head -1)
