@@ -1,13 +1,16 @@
-// The Backend on a real terminal through ncursesw. It keeps a copy of the
-// last screen it showed and sends only the cells that changed.
+// The Backend on a real terminal: ncursesw for the keys and the terminal's
+// modes, ScreenUpdates for the screen. It keeps a copy of the last screen
+// it showed and sends only the cells that changed, each update in one write.
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console.h"
 #include "datagrams.h"
+#include "terminal/screen_updates.h"
 
 struct screen;  // ncurses' own terminal record
 
@@ -40,10 +43,7 @@ class NcursesBackend : public Backend {
   std::vector<std::string> take_datagrams() override;
 
  private:
-  void start_colours();
-  short pair_of(const Cell& cell) const;
-  void draw_cell(int row, int col, const Cell& cell);
-  void place_cursor(const Screen& screen);
+  void send(std::string_view bytes);
   bool fits() const;
   void show_too_small();
   void after_resize();
@@ -57,12 +57,11 @@ class NcursesBackend : public Backend {
   FILE* in_;
   ::screen* term_ = nullptr;
   bool finished_ = false;
-  bool wide_colours_ = false;  // 16 foreground colours, not 8 and bold
+  std::optional<ScreenUpdates> updates_;  // once the terminal is known
   bool too_small_ = false;
   Screen last_;   // the screen the program last presented
   Screen drawn_;  // what is on the terminal now
   bool drawn_valid_ = false;
-  int cursor_shown_ = -1;
   int printer_fd_ = -1;
   UdpListener listener_;
   std::vector<std::string> received_;  // not yet taken by the program
