@@ -29,6 +29,12 @@ Script& Script::datagram(std::string bytes) {
   return *this;
 }
 
+Script& Script::ready(int fd, short events) {
+  steps_.push_back({ScriptStep::Kind::kReady, "", 0, {}});
+  steps_.back().ready = {fd, events};
+  return *this;
+}
+
 Script& Script::idle(double seconds) {
   steps_.push_back({ScriptStep::Kind::kIdle, "", seconds, {}});
   return *this;
@@ -89,6 +95,15 @@ std::string ScriptedBackend::read_key(double max_wait) {
       received_.push_back(step.key);
       return "";  // the wait ends as it does on a real socket
     }
+    if (step.kind == ScriptStep::Kind::kReady) {
+      ++next_;
+      empty_polls_ = 0;
+      auto watched = std::find_if(watched_.begin(), watched_.end(),
+                                  [&](const ReadyPeer& w) { return w.fd == step.ready.fd; });
+      if (watched == watched_.end() || (watched->events & step.ready.events) == 0) continue;
+      ready_.push_back({step.ready.fd, static_cast<short>(watched->events & step.ready.events)});
+      return "";
+    }
     if (step.kind == ScriptStep::Kind::kUntil && step.seconds < 0) {
       // A time of day: the first such moment at or after the clock now.
       double day_start = clock_ - static_cast<double>(static_cast<long long>(clock_) % 86400);
@@ -133,6 +148,23 @@ void ScriptedBackend::printer_write(std::string_view bytes) {
 std::string ScriptedBackend::listen_datagrams(const std::string& address, int port) {
   if (listen_failure_.empty()) listening_on_ = address + ":" + std::to_string(port);
   return listen_failure_;
+}
+
+bool ScriptedBackend::watch(int fd, short events) {
+  unwatch(fd);
+  watched_.push_back({fd, events});
+  return true;
+}
+
+void ScriptedBackend::unwatch(int fd) {
+  std::erase_if(watched_, [&](const ReadyPeer& w) { return w.fd == fd; });
+  std::erase_if(ready_, [&](const ReadyPeer& r) { return r.fd == fd; });
+}
+
+std::vector<ReadyPeer> ScriptedBackend::take_ready() {
+  std::vector<ReadyPeer> taken;
+  taken.swap(ready_);
+  return taken;
 }
 
 std::vector<std::string> ScriptedBackend::take_datagrams() {

@@ -144,29 +144,42 @@ void NcursesBackend::after_resize() {
 }
 
 bool NcursesBackend::wait_input(double seconds, bool keyboard) {
-  pollfd fds[3];
-  nfds_t count = 0;
-  if (keyboard) fds[count++] = {fileno(in_), POLLIN, 0};
+  polled_.clear();
+  if (keyboard) polled_.push_back({fileno(in_), POLLIN, 0});
   const int wake = guard_wake_fd();
-  if (wake >= 0) fds[count++] = {wake, POLLIN, 0};
+  if (wake >= 0) polled_.push_back({wake, POLLIN, 0});
   const bool datagrams = keyboard && listener_.is_open() && received_.size() < kMaxReceived;
-  const nfds_t socket = count;
-  if (datagrams) fds[count++] = {listener_.fd(), POLLIN, 0};
+  const size_t socket = polled_.size();
+  if (datagrams) polled_.push_back({listener_.fd(), POLLIN, 0});
+  const size_t peers = polled_.size();
+  if (keyboard) {
+    for (const ReadyPeer& w : watched_) {
+      const bool resting = std::any_of(ready_.begin(), ready_.end(),
+                                       [&](const ReadyPeer& r) { return r.fd == w.fd; });
+      if (!resting) polled_.push_back({w.fd, w.events, 0});
+    }
+  }
   const int timeout = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000.0));
   // Interrupted by a signal (a resize, a stop): the caller looks again.
-  if (::poll(fds, count, timeout) <= 0 || !keyboard) return false;
+  if (::poll(polled_.data(), polled_.size(), timeout) <= 0 || !keyboard) return false;
   // The terminal has gone (its window was closed): end as on a hang-up
   // rather than wake again and again on it.
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+  if (polled_[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     finish(last_);
     guard_die_of(SIGHUP);
   }
-  if (!datagrams || fds[socket].revents == 0) return false;
+  bool woken = false;
+  for (size_t i = peers; i < polled_.size(); ++i) {
+    if (polled_[i].revents == 0) continue;
+    ready_.push_back({polled_[i].fd, polled_[i].revents});
+    woken = true;
+  }
+  if (!datagrams || polled_[socket].revents == 0) return woken;
   std::vector<std::string> got = listener_.read_waiting();
   const size_t room = kMaxReceived - received_.size();
   if (got.size() > room) got.resize(room);
   for (std::string& datagram : got) received_.push_back(std::move(datagram));
-  return !got.empty();
+  return woken || !got.empty();
 }
 
 std::string NcursesBackend::next_key() {
@@ -237,6 +250,23 @@ void NcursesBackend::printer_write(std::string_view bytes) {
 
 std::string NcursesBackend::listen_datagrams(const std::string& address, int port) {
   return listener_.open(address, port);
+}
+
+bool NcursesBackend::watch(int fd, short events) {
+  unwatch(fd);
+  watched_.push_back({fd, events});
+  return true;
+}
+
+void NcursesBackend::unwatch(int fd) {
+  std::erase_if(watched_, [&](const ReadyPeer& w) { return w.fd == fd; });
+  std::erase_if(ready_, [&](const ReadyPeer& r) { return r.fd == fd; });
+}
+
+std::vector<ReadyPeer> NcursesBackend::take_ready() {
+  std::vector<ReadyPeer> taken;
+  taken.swap(ready_);
+  return taken;
 }
 
 std::vector<std::string> NcursesBackend::take_datagrams() {

@@ -3,6 +3,8 @@
 // it showed and sends only the cells that changed, each update in one write.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -41,15 +43,19 @@ class NcursesBackend : public Backend {
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
+  bool watch(int fd, short events) override;
+  void unwatch(int fd) override;
+  std::vector<ReadyPeer> take_ready() override;
 
  private:
   void send(std::string_view bytes);
   bool fits() const;
   void show_too_small();
   void after_resize();
-  // Waits until the keyboard has input, a datagram came (while waiting for
-  // keys), a stop signal came, or `seconds` passed (forever when negative).
-  // True when datagrams were received.
+  // Waits until the keyboard has input, a datagram came or a watched peer
+  // is ready (while waiting for keys), a stop signal came, or `seconds`
+  // passed (forever when negative). True when datagrams were received or a
+  // peer was found ready.
   bool wait_input(double seconds, bool keyboard);
   std::string next_key();
 
@@ -65,6 +71,9 @@ class NcursesBackend : public Backend {
   int printer_fd_ = -1;
   UdpListener listener_;
   std::vector<std::string> received_;  // not yet taken by the program
+  std::vector<ReadyPeer> watched_;     // fd and the events watched for
+  std::vector<ReadyPeer> ready_;       // found ready, not yet taken: not polled
+  std::vector<pollfd> polled_;         // the descriptors of one wait
 };
 
 }  // namespace con
