@@ -73,6 +73,7 @@ NcursesBackend::NcursesBackend(FILE* out, FILE* in, const char* term_type) : out
   wrefresh(stdscr);
   updates_.emplace(terminfo_strings());
   guard_set_reset_bytes(capability("rmcup") + capability("sgr0") + capability("cnorm"));
+  guard_set_resume_bytes(capability("smcup"));
   if (!fits()) show_too_small();
 }
 
@@ -97,6 +98,12 @@ void NcursesBackend::finish(const Screen& last) {
 }
 
 void NcursesBackend::stop_if_signalled() {
+  if (guard_take_resumed() && !finished_) {
+    // Back from Ctrl-Z: the terminal holds what the shell left on it.
+    updates_->forget();
+    drawn_valid_ = false;
+    if (!too_small_) present(last_);
+  }
   int sig = guard_stop_signal();
   if (sig == 0) return;
   finish(last_);
