@@ -1,7 +1,8 @@
-// The dates of the QSOs. The LOG file keeps times only, so each QSO gets its
-// contest day from the order of the times: over the whole log, as it was
-// logged during the contest, or band by band, as a log typed in band after
-// band after the contest needs; and no QSO gets a day outside the contest.
+// The dates of the QSOs. The LOG file keeps times only: a QSO saved in real
+// time has its date in the journals beside it; the others get their contest
+// day from the order of the times: over the whole log, as it was logged
+// during the contest, or band by band, as a log typed in band after band
+// after the contest needs; and no QSO gets a day outside the contest.
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -160,6 +161,14 @@ std::map<int, ContestMoment> stays_of(const ContestLog& contest) {
   return stays;
 }
 
+// A journal's date within a day of the contest's days: a log created the
+// evening before has its start date a day early. A record further off is
+// no record of this log's (a journal left from a log of another year under
+// the same name).
+bool near_the_contest(const ContestPeriod& period, ContestMoment when) {
+  return when.day >= -1 && when.day <= period.last.day + 1;
+}
+
 // "1993-06-12 1800"
 std::string moment_text(const LogTables& log, ContestMoment when) {
   char hhmm[16];
@@ -178,31 +187,74 @@ std::string contest_date(const LogTables& log, int day) {
   return buf;
 }
 
+kestrel::ContestMoment contest_moment_of(const LogTables& log, int64_t seconds) {
+  const int64_t midnight = seconds - ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+  const int64_t from_midnight = seconds - midnight;
+  const int64_t noon = midnight + kSecondsPerDay / 2;
+  return {static_cast<int>((noon - start_noon(log)) / kSecondsPerDay),
+          static_cast<int>(from_midnight / 3600 * 100 + from_midnight % 3600 / 60)};
+}
+
 std::optional<std::vector<int>> qso_days(const ContestLog& contest, const Options& options,
                                          std::string& error) {
   const LogTables& log = *contest.log;
   const ContestPeriod& period =
       kestrel::contest_period_of(log.records[kestrel::kHeaderRecord].call);
-  std::vector<int> days;
   if (options.day_change_by_band) {
     std::optional<std::map<int, int>> start_days = band_start_days(log, options, period, error);
     if (!start_days) return std::nullopt;
-    days = days_by_band(log, period, *start_days);
-  } else {
-    // A rover's later grid log may begin after midnight: with no arrival
-    // known its first QSO goes on the earliest day that holds its time
-    // inside the contest.
-    ContestMoment first{0, log.next_record > kestrel::kFirstQsoRecord
-                               ? hhmm_of(log.records[kestrel::kFirstQsoRecord])
-                               : 0};
-    while (options.rover && first.day < period.last.day && !period.holds(first)) ++first.day;
-    days = days_in_entry_order(log, first.day, stays_of(contest));
+    return days_by_band(log, period, *start_days);
   }
-  for (size_t i = 0; i < days.size(); ++i) {
+  // A rover's later grid log may begin after midnight: with no arrival
+  // known its first QSO goes on the earliest day that holds its time
+  // inside the contest.
+  ContestMoment first{0, log.next_record > kestrel::kFirstQsoRecord
+                             ? hhmm_of(log.records[kestrel::kFirstQsoRecord])
+                             : 0};
+  while (options.rover && first.day < period.last.day && !period.holds(first)) ++first.day;
+  return days_in_entry_order(log, first.day, stays_of(contest));
+}
+
+std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, const Options& options,
+                                                  std::string& error,
+                                                  std::vector<std::string>& warnings) {
+  const LogTables& log = *contest.log;
+  const std::optional<std::vector<int>> days = qso_days(contest, options, error);
+  if (!days) return std::nullopt;
+  const ContestPeriod& period =
+      kestrel::contest_period_of(log.records[kestrel::kHeaderRecord].call);
+  std::vector<bool> digital_used(contest.digital.size());
+  std::vector<bool> journal_used(contest.journal.size());
+  std::vector<QsoMoment> moments;
+  for (size_t i = 0; i < days->size(); ++i) {
     const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
-    if (period.holds({days[i], hhmm_of(q)})) continue;
+    QsoMoment m{{(*days)[i], hhmm_of(q)}, (*days)[i], false, nullptr, nullptr};
+    // Both journals hold a digital QSO; its own record in each is used up.
+    const kestrel::JournalledQso* saved =
+        kestrel::qso_journal_match(log, q, contest.journal, journal_used);
+    m.saved = saved;
+    m.digital = journal_match(log, q, contest.digital, digital_used);
+    const std::optional<int64_t>& off = m.digital ? m.digital->qso.time_off : std::nullopt;
+    const std::optional<int64_t>& on = m.digital ? m.digital->qso.time_on : std::nullopt;
+    if ((off || on) && near_the_contest(period, contest_moment_of(log, off ? *off : *on))) {
+      m.when = contest_moment_of(log, off ? *off : *on);
+      m.from_journal = true;
+    } else if (saved && near_the_contest(period, contest_moment_of(log, saved->saved_at))) {
+      m.when.day = contest_moment_of(log, saved->saved_at).day;
+      m.from_journal = true;
+    }
+    moments.push_back(m);
+  }
+  size_t apart = 0, first_apart = 0;
+  for (size_t i = 0; i < moments.size(); ++i) {
+    const QsoMoment& m = moments[i];
+    const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
+    if (m.from_journal && m.when.day != m.day_by_times && apart++ == 0) first_apart = i;
+    // A journal's date is the QSO's own, whatever the header's start date
+    // (a log created the evening before) makes of the period.
+    if (m.from_journal || period.holds(m.when)) continue;
     error = options.base_name + ".LOG: QSO " + std::to_string(i + 1) + " (" + q.band + " at " +
-            kestrel::time_of(q) + ") would be dated " + contest_date(log, days[i]) +
+            kestrel::time_of(q) + ") would be dated " + contest_date(log, m.when.day) +
             ", outside the contest period " + moment_text(log, period.first) + " to " +
             moment_text(log, period.last) +
             (options.day_change_by_band
@@ -210,7 +262,16 @@ std::optional<std::vector<int>> qso_days(const ContestLog& contest, const Option
                  : "; if the log was entered band by band, use --day-change-by-band");
     return std::nullopt;
   }
-  return days;
+  if (apart > 0) {
+    const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + first_apart];
+    const QsoMoment& m = moments[first_apart];
+    warnings.push_back(
+        options.base_name + ": " + std::to_string(apart) + (apart == 1 ? " QSO" : " QSOs") +
+        " dated by the journals, not by the log's times (QSO " + std::to_string(first_apart + 1) +
+        ", " + q.band + " at " + kestrel::time_of(q) + ": " + contest_date(log, m.when.day) +
+        ", not " + contest_date(log, m.day_by_times) + ")");
+  }
+  return moments;
 }
 
 }  // namespace submission

@@ -43,13 +43,15 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
       return 1;
     }
     std::optional<kestrel::StationData> station = station_of(options, error);
-    if (station) qsos = submitted_qsos(*log, options, error);
+    if (station) qsos = submitted_qsos(*log, options, error, &warnings);
     if (!qsos) {
       err += "kestrel-export: " + error + "\n";
       return 1;
     }
     log->station = *station;
   }
+  for (const std::string& warning : category_warnings(*log, options, *qsos))
+    warnings.push_back(warning);
   for (const std::string& warning : warnings) err += "kestrel-export: " + warning + "\n";
   const std::string text =
       options.adif ? adif_text(*log, options, *qsos) : cabrillo_text(*log, options, *qsos);

@@ -95,7 +95,7 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   };
   line("CONTEST", contest_of(log, options));
   line("CALLSIGN", s.call);
-  line("LOCATION", s.section);
+  line("LOCATION", options.location.empty() ? s.section : options.location);
   line("GRID-LOCATOR", s.grid.substr(0, 6));
   line("CATEGORY-OPERATOR", options.category_operator);
   line("CATEGORY-BAND", band);

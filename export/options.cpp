@@ -34,6 +34,7 @@ const std::vector<Choice>& choices() {
       {"--contest", &Options::contest, {}},
       {"--call", &Options::call, {}},
       {"--grid", &Options::grid, {}},
+      {"--location", &Options::location, {}},
   };
   return kChoices;
 }
@@ -52,6 +53,14 @@ std::string category_band_value(const std::string& value) {
 bool call_sign_text(const std::string& call) {
   return call.size() <= 13 && std::all_of(call.begin(), call.end(), [](char ch) {
            return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/';
+         });
+}
+
+// The LOCATION line's value: letters, digits and "-", nothing that could
+// end the line or start another.
+bool location_text(const std::string& location) {
+  return location.size() <= 20 && std::all_of(location.begin(), location.end(), [](char ch) {
+           return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-';
          });
 }
 
@@ -116,6 +125,7 @@ std::string usage_text() {
          "  --transmitter ONE|TWO|LIMITED|UNLIMITED|SWL  (default ONE)\n"
          "  --call CALL            the station call sign (default NAME.DAT's)\n"
          "  --grid GRID            the station grid, FN31 or FN31PR (default NAME.DAT's)\n"
+         "  --location SECTION     LOCATION: line, the ARRL section (default NAME.DAT's)\n"
          "  --day-change-by-band   date each band on its own, for a log typed in band by\n"
          "                         band after the contest; the QSO lines go in time order\n"
          "  --band-start BAND=DAY  with --day-change-by-band: the UTC day of the month of\n"
@@ -133,10 +143,14 @@ std::string usage_text() {
          "                         limited rover's QSOs above 432 MHz are left out\n"
          "  --help                 this text\n"
          "\n"
-         "Dates: the contest year and start date come from the log's header; a QSO whose\n"
-         "time is earlier than the one before it (of its band, with --day-change-by-band)\n"
-         "starts the next UTC day. A log that would date a QSO outside the contest period\n"
-         "is refused. The periods, in UTC, day 1 being the start date:\n" +
+         "Dates: a QSO logged in real time is dated from the journal beside the LOG file,\n"
+         "BASENAME.QSO, and a digital one at WSJT-X's own time off (BASENAME.DIG); one\n"
+         "line says how many such dates differ from what the times alone give. Without a\n"
+         "journal record (typed after the contest, changed in the log since) the contest\n"
+         "year and start date come from the log's header; a QSO whose time is earlier than\n"
+         "the one before it (of its band, with --day-change-by-band) starts the next UTC\n"
+         "day. A log that would date a QSO outside the contest period is refused. The\n"
+         "periods, in UTC, day 1 being the start date:\n" +
          contest_periods_text() +
          "A Sprint's period holds a four-hour evening anywhere from the east coast to\n"
          "Hawaii, whether the start date is the evening's own date or the UTC date of its\n"
@@ -205,6 +219,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   }
   if (!o.grid.empty() && !kestrel::is_locator(o.grid)) {
     parsed.error = "--grid needs a grid locator like FN31 or FN31PR (see --help)";
+  }
+  if (!location_text(o.location)) {
+    parsed.error = "--location needs an ARRL section like ENY, or DX (see --help)";
   }
   if (!o.band_starts.empty() && !o.day_change_by_band) {
     parsed.error = "--band-start goes with --day-change-by-band (see --help)";

@@ -1,6 +1,9 @@
 // The QSOs of a submission: band tokens, dates, time order, rover calls.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 #include "console.h"
 #include "submission.h"
@@ -87,35 +90,61 @@ std::string adif_band_of(double mhz) {
   return b ? b->adif : "";
 }
 
+void mark_rover_duplicates(ContestLog& contest) {
+  kestrel::LogTables& log = *contest.log;
+  std::set<std::tuple<int, std::string, std::string>> worked;
+  contest.duplicate.clear();
+  for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
+    const kestrel::QsoRecord& q = log.records[r];
+    const std::string call = submitted_call(q.call);
+    const int band = kestrel::band_index_of(log, q.band);
+    const bool rover = call.size() > 2 && call.compare(call.size() - 2, 2, "/R") == 0;
+    const bool again = rover && !worked.insert({band, call, kestrel::grid_of(q)}).second;
+    contest.duplicate.push_back(again);
+    if (again) --log.qso_count[band];
+  }
+}
+
 std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contest,
-                                                        const Options& options,
-                                                        std::string& error) {
+                                                        const Options& options, std::string& error,
+                                                        std::vector<std::string>* warnings) {
   const kestrel::LogTables& log = *contest.log;
-  std::optional<std::vector<int>> days = qso_days(contest, options, error);
-  if (!days) return std::nullopt;
+  std::vector<std::string> dating;
+  std::optional<std::vector<QsoMoment>> moments = qso_moments(contest, options, error, dating);
+  if (!moments) return std::nullopt;
+  if (warnings) warnings->insert(warnings->end(), dating.begin(), dating.end());
   // The lines go in time order; a log typed in band by band is not.
-  std::vector<int> order(days->size());
+  std::vector<int> order(moments->size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  auto moment = [&](int i) {
-    const kestrel::QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
-    return std::pair((*days)[i], con::numeric_value(kestrel::time_of(q)));
-  };
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return moment(a) < moment(b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return (*moments)[a].when < (*moments)[b].when; });
   std::vector<SubmittedQso> qsos;
-  std::vector<bool> used(contest.digital.size());
   for (int i : order) {
     const kestrel::QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
+    const QsoMoment& m = (*moments)[i];
     const int band = kestrel::band_index_of(log, q.band);
     const double mhz = log.band_mhz[band];
-    qsos.push_back({band_token_of(mhz), adif_band_of(mhz), contest_date(log, (*days)[i]),
-                    kestrel::time_of(q), submitted_call(q.call), kestrel::grid_of(q), band, "",
-                    false, "", ""});
-    if (const kestrel::JournalEntry* e = journal_match(log, q, contest.digital, used)) {
-      qsos.back().digital = true;
-      qsos.back().digital_mode = e->qso.mode;
+    char hhmm[8];
+    std::snprintf(hhmm, sizeof hhmm, "%04d", m.when.hhmm % 10000);
+    SubmittedQso out{band_token_of(mhz),
+                     adif_band_of(mhz),
+                     contest_date(log, m.when.day),
+                     hhmm,
+                     submitted_call(q.call),
+                     kestrel::grid_of(q),
+                     band,
+                     "",
+                     false,
+                     "",
+                     ""};
+    out.duplicate = static_cast<size_t>(i) < contest.duplicate.size() && contest.duplicate[i];
+    if (const kestrel::JournalEntry* e = m.digital) {
+      out.digital = true;
+      out.digital_mode = e->qso.mode;
       if (e->qso.frequency_hz > 0)
-        qsos.back().frequency_mhz = kestrel::frequency_mhz_text(e->qso.frequency_hz);
+        out.frequency_mhz = kestrel::frequency_mhz_text(e->qso.frequency_hz);
     }
+    qsos.push_back(std::move(out));
   }
   return qsos;
 }

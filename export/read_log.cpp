@@ -52,13 +52,18 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
       return std::nullopt;
     }
   }
+  mark_rover_duplicates(result);
   kestrel::ScoreState score;
   score.points_per_qso = kestrel::point_table_for(log.records[kestrel::kHeaderRecord].call);
   kestrel::compute_score(log, score);
   result.claimed_score = score.score;
-  // A journal that cannot be read is no journal: every QSO takes --mode.
+  // A journal that cannot be read is no journal: every QSO takes --mode, or
+  // its date from the times.
   if (std::optional<std::string> journal = con::read_file(kestrel::journal_file_name(base_name)))
     result.digital = kestrel::read_journal(*journal);
+  if (std::optional<std::string> journal =
+          con::read_file(kestrel::qso_journal_file_name(base_name)))
+    result.journal = kestrel::read_qso_journal(*journal);
   return result;
 }
 

@@ -39,7 +39,7 @@ void total_by_band(kestrel::LogTables& log, const std::vector<SubmittedQso>& qso
   std::set<std::pair<int, std::string>> pairs;
   for (const SubmittedQso& q : qsos) {
     log.band_in_use[q.band] = 1;
-    ++log.qso_count[q.band];
+    if (!q.duplicate) ++log.qso_count[q.band];
     if (!q.grid.empty() && pairs.insert({q.band, q.grid}).second) ++log.grid_count[q.band];
   }
 }
@@ -107,7 +107,8 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
     log->arrivals = arrivals_in(grid, moves);
     Options of_this_log = options;
     of_this_log.base_name = name;
-    std::optional<std::vector<SubmittedQso>> qsos = submitted_qsos(*log, of_this_log, error);
+    std::optional<std::vector<SubmittedQso>> qsos =
+        submitted_qsos(*log, of_this_log, error, &result.warnings);
     if (!qsos) return std::nullopt;
     for (SubmittedQso& q : *qsos) {
       q.my_grid = grid;

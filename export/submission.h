@@ -12,6 +12,7 @@
 #include "data/log_tables.h"
 #include "data/station_data.h"
 #include "digital/journal.h"
+#include "digital/qso_journal.h"
 
 namespace submission {
 
@@ -30,6 +31,7 @@ struct Options {
   std::string category_power = "LOW";
   std::string category_station = "FIXED";
   std::string category_transmitter = "ONE";
+  std::string location;  // empty: the ARRL section of NAME.DAT
   bool help = false;
   // --rover: the grid logs of one rover as one submission, found by the
   // base name or named one by one after it.
@@ -63,6 +65,11 @@ struct ContestLog {
   // The journal of digital QSOs beside the LOG file (BASENAME.DIG), when
   // there is one.
   std::vector<kestrel::JournalEntry> digital;
+  // The QSO journal beside the LOG file (BASENAME.QSO), when there is one.
+  std::vector<kestrel::JournalledQso> journal;
+  // By QSO in log order: a rover's second QSO with one grid on one band,
+  // logged once as CALL/R and once as CALL/GRID. It scores nothing.
+  std::vector<bool> duplicate;
 };
 
 // Reads BASENAME.LOG of the current directory; on failure nullopt and a
@@ -92,8 +99,12 @@ struct SubmittedQso {
   bool digital = false;
   std::string digital_mode;
   std::string frequency_mhz;
+  bool duplicate = false;  // counted neither in the score nor in the band totals
 };
 
+// Marks a rover's second QSO with one grid on one band, the pair logged
+// as CALL/R and as CALL/GRID, and takes it out of the band's QSO count.
+void mark_rover_duplicates(ContestLog& log);
 // The logged journal record of a LOG QSO: the same call and band, logged
 // within two minutes of its time; each record serves one QSO at most.
 // Nullptr when there is none (a QSO edited since no longer matches).
@@ -104,16 +115,43 @@ const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
 
 // yyyy-mm-dd of contest day `day` (0 the start date in the header).
 std::string contest_date(const kestrel::LogTables& log, int day);
-// The contest day of each QSO in log order: by the times of the whole log
-// (each stay of a rover from the day of its arrival), or with
-// --day-change-by-band by the times of each band. Nullopt and a
-// one-line error when a QSO would fall outside the contest period.
+// The contest day (0 the start date in the header) and hhmm of a moment,
+// seconds since 1970 UTC.
+kestrel::ContestMoment contest_moment_of(const kestrel::LogTables& log, int64_t seconds);
+// The contest day of each QSO in log order as the times give it: by the
+// times of the whole log (each stay of a rover from the day of its
+// arrival), or with --day-change-by-band by the times of each band.
+// Nullopt and a one-line error for a --band-start the log cannot take.
 std::optional<std::vector<int>> qso_days(const ContestLog& log, const Options& options,
                                          std::string& error);
+
+// When each QSO was made, in log order: a digital QSO at WSJT-X's time off
+// (the journal of digital QSOs), another saved in real time on the date of
+// the QSO journal, the rest by the times (qso_days).
+struct QsoMoment {
+  kestrel::ContestMoment when;
+  int day_by_times = 0;
+  bool from_journal = false;
+  const kestrel::JournalEntry* digital = nullptr;  // its logged record, when it is one
+  const kestrel::JournalledQso* saved = nullptr;   // its QSO journal record, when it has one
+};
+// The moments, or nullopt and a one-line error when a QSO dated by the
+// times would fall outside the contest period (a journal's date is the
+// QSO's own and stands). Where the journals and the times date QSOs
+// apart, one line in `warnings` says so.
+std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& log, const Options& options,
+                                                  std::string& error,
+                                                  std::vector<std::string>& warnings);
 // The QSOs with their dates in time order, or nullopt and the error of
-// qso_days.
-std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& log,
-                                                        const Options& options, std::string& error);
+// qso_moments; its warning, when there is one, goes to `warnings`.
+std::optional<std::vector<SubmittedQso>> submitted_qsos(
+    const ContestLog& log, const Options& options, std::string& error,
+    std::vector<std::string>* warnings = nullptr);
+// Warnings on the options that do not fit the log: a --band of which the
+// QSO lines are not, a rover's station category without --rover, no
+// LOCATION. The file is written all the same.
+std::vector<std::string> category_warnings(const ContestLog& log, const Options& options,
+                                           const std::vector<SubmittedQso>& qsos);
 
 std::string band_token_of(double mhz);
 // The CATEGORY-BAND value of a band token: "6M" for "50", "2M" for "144",

@@ -1,10 +1,13 @@
 // A confirmed QSO: the new-grid decision and marker, the per-QSO printout
 // with the UTC day change and the page breaks, and the save to the QSO
-// table and the LOG file, synced before the logging screen comes back.
+// table and the LOG file, synced before the logging screen comes back, and
+// in real-time logging its full date and time in the QSO journal.
 #include <algorithm>
 
 #include "console.h"
 #include "data/log_file.h"
+#include "digital/qso_journal.h"
+#include "digital/received_qso.h"
 #include "logging/logging_steps.h"
 #include "print/log_pages.h"
 #include "print/log_sheets.h"
@@ -50,6 +53,34 @@ void report_not_saved(Run& run, const std::string& call) {
   con::pause(c, 4, true);
 }
 
+// The clock's moment of a save, in the minute of the QSO's time: a minute
+// that ticked over since the time was taken is stepped back over.
+int64_t moment_of_save(con::Console& c, const std::string& hhmm) {
+  const std::string date = con::date_text(c);  // mm-dd-yyyy
+  const std::string time = con::time_text(c);  // hh:mm:ss
+  int64_t at = adif_date_time(date.substr(6, 4) + date.substr(0, 2) + date.substr(3, 2),
+                              time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2))
+                   .value_or(0);
+  if (adif_time_of(at).substr(0, 4) != hhmm) at -= at % 60 + 1;
+  return at;
+}
+
+// The QSO is in the LOG file, which is the truth: a journal the disk does
+// not take costs it nothing, the submission then dates it by the times.
+void journal_qso(Run& run, const QsoRecord& record, const std::string& hhmm) {
+  if (run.settings.logging_mode != LoggingMode::kRealTime) return;
+  const std::string name = qso_journal_file_name(run.settings.base_name);
+  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record),
+                                   moment_of_save(run.console, hhmm), 0, ""}))
+    return;
+  con::Console& c = run.console;
+  con::error_beep(c);
+  con::new_line(c);
+  con::print(c, "Disk error: " + record.call + " saved, but its date is not in " + name,
+             End::kLine);
+  con::pause(c, 4, true);
+}
+
 }  // namespace
 
 Redraw save_qso(Run& run, const NewQso& qso) {
@@ -70,6 +101,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     ++log.next_record;
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
+    journal_qso(run, record, qso.time);
     if (new_grid) {
       log.grid_count[b] = grid_number;
       l.new_grid = true;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "export/export_fixture.h"
 #include "harness/logger_run.h"
 #include "logging/summary.h"
 #include "records.h"
@@ -12,31 +13,10 @@
 
 namespace {
 
-const std::string kFixtures = std::string(TEST_DATA_DIR) + "/export/";
-
-std::string fixture(const std::string& name) {
-  return *con::read_file(kFixtures + name);
-}
-
-struct ExportRun {
-  int status;
-  std::string out, err;
-  std::unique_ptr<harness::TempDir> dir;
-};
-
-ExportRun run_export(const harness::Files& files, const std::vector<std::string>& args) {
-  ExportRun r{0, "", "", std::make_unique<harness::TempDir>()};
-  for (const auto& [name, bytes] : files) r.dir->write(name, bytes);
-  std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(r.dir->path());
-  r.status = submission::export_main(args, r.out, r.err);
-  std::filesystem::current_path(before);
-  return r;
-}
-
-harness::Files june_log() {
-  return {{"JUNE93.LOG", fixture("JUNE93.LOG")}, {"NAME.DAT", fixture("NAME.DAT")}};
-}
+using export_test::ExportRun;
+using export_test::fixture;
+using export_test::june_log;
+using export_test::run_export;
 
 TEST(Export, CabrilloOfTheFixtureLog) {
   ExportRun r = run_export(june_log(), {"june93"});
