@@ -146,6 +146,7 @@ void ScriptedBackend::printer_write(std::string_view bytes) {
 }
 
 std::string ScriptedBackend::listen_datagrams(const std::string& address, int port) {
+  ++listen_tries_;
   if (listen_failure_.empty()) listening_on_ = address + ":" + std::to_string(port);
   return listen_failure_;
 }
@@ -165,6 +166,11 @@ std::vector<ReadyPeer> ScriptedBackend::take_ready() {
   std::vector<ReadyPeer> taken;
   taken.swap(ready_);
   return taken;
+}
+
+void ScriptedBackend::stop_listening() {
+  listening_on_.clear();
+  received_.clear();
 }
 
 std::vector<std::string> ScriptedBackend::take_datagrams() {

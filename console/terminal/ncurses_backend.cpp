@@ -30,7 +30,7 @@ constexpr int kEscapeDelayMs = 25;  // Esc alone, not the start of a key's seque
 constexpr const char* kPrinterFile = "PRINTER.PRN";
 // Datagrams kept for a program that does not take them (during a tone or a
 // pause); beyond this the socket is left unread until they are taken.
-constexpr size_t kMaxReceived = 256;
+constexpr size_t kMaxReceived = 4096;
 
 double monotonic_seconds() {
   timespec t{};
@@ -274,6 +274,11 @@ std::vector<ReadyPeer> NcursesBackend::take_ready() {
   std::vector<ReadyPeer> taken;
   taken.swap(ready_);
   return taken;
+}
+
+void NcursesBackend::stop_listening() {
+  listener_.close();
+  received_.clear();
 }
 
 std::vector<std::string> NcursesBackend::take_datagrams() {

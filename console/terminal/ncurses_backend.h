@@ -46,6 +46,7 @@ class NcursesBackend : public Backend {
   bool watch(int fd, short events) override;
   void unwatch(int fd) override;
   std::vector<ReadyPeer> take_ready() override;
+  void stop_listening() override;
 
  private:
   void send(std::string_view bytes);
