@@ -98,10 +98,9 @@ std::string ScriptedBackend::read_key(double max_wait) {
     if (step.kind == ScriptStep::Kind::kReady) {
       ++next_;
       empty_polls_ = 0;
-      auto watched = std::find_if(watched_.begin(), watched_.end(),
-                                  [&](const ReadyPeer& w) { return w.fd == step.ready.fd; });
-      if (watched == watched_.end() || (watched->events & step.ready.events) == 0) continue;
-      ready_.push_back({step.ready.fd, static_cast<short>(watched->events & step.ready.events)});
+      const short events = peers_.events_of(step.ready.fd) & step.ready.events;
+      if (events == 0) continue;
+      peers_.found_ready(step.ready.fd, events);
       return "";
     }
     if (step.kind == ScriptStep::Kind::kUntil && step.seconds < 0) {
@@ -152,20 +151,16 @@ std::string ScriptedBackend::listen_datagrams(const std::string& address, int po
 }
 
 bool ScriptedBackend::watch(int fd, short events) {
-  unwatch(fd);
-  watched_.push_back({fd, events});
+  peers_.watch(fd, events);
   return true;
 }
 
 void ScriptedBackend::unwatch(int fd) {
-  std::erase_if(watched_, [&](const ReadyPeer& w) { return w.fd == fd; });
-  std::erase_if(ready_, [&](const ReadyPeer& r) { return r.fd == fd; });
+  peers_.unwatch(fd);
 }
 
 std::vector<ReadyPeer> ScriptedBackend::take_ready() {
-  std::vector<ReadyPeer> taken;
-  taken.swap(ready_);
-  return taken;
+  return peers_.take_ready();
 }
 
 void ScriptedBackend::stop_listening() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console.h"
+#include "peer_watch.h"
 
 namespace con {
 
@@ -99,8 +100,7 @@ class ScriptedBackend : public Backend {
   std::string listening_on_;
   int listen_tries_ = 0;
   std::vector<std::string> received_;
-  std::vector<ReadyPeer> watched_;  // fd and the events watched for
-  std::vector<ReadyPeer> ready_;
+  PeerWatch peers_;
 };
 
 }  // namespace con

@@ -160,11 +160,7 @@ bool NcursesBackend::wait_input(double seconds, bool keyboard) {
   if (datagrams) polled_.push_back({listener_.fd(), POLLIN, 0});
   const size_t peers = polled_.size();
   if (keyboard) {
-    for (const ReadyPeer& w : watched_) {
-      const bool resting = std::any_of(ready_.begin(), ready_.end(),
-                                       [&](const ReadyPeer& r) { return r.fd == w.fd; });
-      if (!resting) polled_.push_back({w.fd, w.events, 0});
-    }
+    for (const ReadyPeer& w : peers_.to_poll()) polled_.push_back({w.fd, w.events, 0});
   }
   const int timeout = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000.0));
   // Interrupted by a signal (a resize, a stop): the caller looks again.
@@ -178,7 +174,7 @@ bool NcursesBackend::wait_input(double seconds, bool keyboard) {
   bool woken = false;
   for (size_t i = peers; i < polled_.size(); ++i) {
     if (polled_[i].revents == 0) continue;
-    ready_.push_back({polled_[i].fd, polled_[i].revents});
+    peers_.found_ready(polled_[i].fd, polled_[i].revents);
     woken = true;
   }
   if (!datagrams || polled_[socket].revents == 0) return woken;
@@ -260,20 +256,16 @@ std::string NcursesBackend::listen_datagrams(const std::string& address, int por
 }
 
 bool NcursesBackend::watch(int fd, short events) {
-  unwatch(fd);
-  watched_.push_back({fd, events});
+  peers_.watch(fd, events);
   return true;
 }
 
 void NcursesBackend::unwatch(int fd) {
-  std::erase_if(watched_, [&](const ReadyPeer& w) { return w.fd == fd; });
-  std::erase_if(ready_, [&](const ReadyPeer& r) { return r.fd == fd; });
+  peers_.unwatch(fd);
 }
 
 std::vector<ReadyPeer> NcursesBackend::take_ready() {
-  std::vector<ReadyPeer> taken;
-  taken.swap(ready_);
-  return taken;
+  return peers_.take_ready();
 }
 
 void NcursesBackend::stop_listening() {

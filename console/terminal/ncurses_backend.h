@@ -12,6 +12,7 @@
 
 #include "console.h"
 #include "datagrams.h"
+#include "peer_watch.h"
 #include "terminal/screen_updates.h"
 
 struct screen;  // ncurses' own terminal record
@@ -72,9 +73,8 @@ class NcursesBackend : public Backend {
   int printer_fd_ = -1;
   UdpListener listener_;
   std::vector<std::string> received_;  // not yet taken by the program
-  std::vector<ReadyPeer> watched_;     // fd and the events watched for
-  std::vector<ReadyPeer> ready_;       // found ready, not yet taken: not polled
-  std::vector<pollfd> polled_;         // the descriptors of one wait
+  PeerWatch peers_;
+  std::vector<pollfd> polled_;  // the descriptors of one wait
 };
 
 }  // namespace con

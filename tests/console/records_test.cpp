@@ -190,10 +190,15 @@ TEST(RecordFile, AnAppendAfterAnotherProgramChangedTheFileMendsItAsAfterAnyChang
     std::function<void(const std::string& path)> make;
     Items items;  // the file's items after the next append
   };
-  const auto keep_time = [](const std::string& path, auto&& change) {
+  // Bytes written over in place, the file's size and time of change kept.
+  const auto overwrite_keeping_time = [](const std::string& path, long at, std::string_view bytes) {
     struct stat st {};
     ::stat(path.c_str(), &st);
-    change();
+    {
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(at);
+      file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
     const timespec times[2] = {st.st_atim, st.st_mtim};
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
   };
@@ -207,21 +212,11 @@ TEST(RecordFile, AnAppendAfterAnotherProgramChangedTheFileMendsItAsAfterAnyChang
        {"Q1AW", "270", "QC3EF", "10", "QD4GH", "20"}},
       {"the last record's bytes zero, size and time kept",
        [&](const std::string& path) {
-         keep_time(path, [&] {
-           std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-           file.seekp(24);
-           file.write("\0\0\0\0\0\0", 6);
-         });
+         overwrite_keeping_time(path, 24, {"\0\0\0\0\0\0", 6});
        },
        {"Q1AW", "270", "QC3EF", "QD4GH", "20"}},
       {"an end-of-file mark over the last line end, size and time kept",
-       [&](const std::string& path) {
-         keep_time(path, [&] {
-           std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-           file.seekp(28);
-           file.write("\x1a\x1a", 2);
-         });
-       },
+       [&](const std::string& path) { overwrite_keeping_time(path, 28, "\x1a\x1a"); },
        {"Q1AW", "270", "QC3EF", "10", "QD4GH", "20"}},
   };
   for (const Change& change : changes) {

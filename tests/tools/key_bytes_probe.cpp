@@ -17,41 +17,11 @@
 #include <fstream>
 #include <string>
 
+#include "tools/logger_pane.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Pane {
-  int master = -1;
-  pid_t pid = -1;
-  std::string seen;
-
-  // Reads what came within `ms`; true when something did.
-  bool read_for(int ms) {
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, ms) <= 0) return false;
-    char buf[8192];
-    const ssize_t n = ::read(master, buf, sizeof buf);
-    if (n <= 0) return false;
-    seen.append(buf, static_cast<size_t>(n));
-    return true;
-  }
-  bool wait_for(const std::string& text) {
-    const auto end = Clock::now() + std::chrono::seconds(10);
-    while (seen.find(text) == std::string::npos) {
-      if (Clock::now() > end) return false;
-      read_for(50);
-    }
-    seen.clear();
-    return true;
-  }
-  // Reads until nothing has come for `quiet_ms`.
-  void drain(int quiet_ms) {
-    while (read_for(quiet_ms)) {
-    }
-  }
-  void type(const std::string& keys) { (void)!::write(master, keys.data(), keys.size()); }
-};
+using tools::Pane;
 
 struct Written {
   long long bytes = 0, writes = 0;
@@ -93,33 +63,9 @@ int main(int argc, char** argv) {
   const char* term = argc > 2 ? argv[2] : "xterm-256color";
   char dir_template[] = "/tmp/kestrel-keys-XXXXXX";
   const std::string dir = ::mkdtemp(dir_template);
-  std::ofstream(dir + "/NAME.DAT", std::ios::binary)
-      << "\"QB5ABC\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"FN31\"\r\n\"\"\r\n\"CT\"\r\n";
   Pane pane;
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  pane.pid = forkpty(&pane.master, nullptr, nullptr, &size);
-  if (pane.pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    setenv("TERM", term, 1);
-    setenv("LANG", "C.UTF-8", 1);
-    execl(binary.c_str(), binary.c_str(), "--no-wsjtx", nullptr);
-    _exit(127);
-  }
-  const std::pair<const char*, const char*> answers[] = {
-      {"", "Printer"},           {"\r", "change any"},     {"\r", "Filename"},
-      {"june93\r", "Real time"}, {"1", "Start Logging"},   {"1", "which contest"},
-      {"2", "Band in MHz"},      {"144\r", "appear here"},
-  };
-  for (const auto& [keys, next] : answers) {
-    pane.type(keys);
-    if (!pane.wait_for(next)) {
-      std::fprintf(stderr, "key_bytes_probe: the logger did not show \"%s\"\n", next);
-      kill(pane.pid, SIGTERM);
-      return 1;
-    }
-  }
+  if (!tools::start_at_the_prompt(pane, binary, dir, term, {"--no-wsjtx"}, "key_bytes_probe"))
+    return 1;
   long long bytes = 0, writes = 0, most = 0;
   const std::string call = "Q1ZZZ";
   for (char ch : call) {
