@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/quiet_backend.h"
+#include "data/log_file.h"
 #include "digital/journal.h"
 #include "harness/wsjtx_datagrams.h"
 #include "logging/digital_qsos.h"
@@ -31,20 +32,18 @@ void BM_DigitalQsoToLogRecord(benchmark::State& state) {
   bench::QuietBackend quiet;
   con::Console console(quiet);
   auto run = std::make_unique<kestrel::Run>(console);
-  kestrel::LogTables& log = run->log;
-  log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
   run->contest.title = "1993 June QSO Party";
   run->settings.base_name = "BENCH";
   run->settings.log_file_name = "BENCH.LOG";
   run->logging.band = "144";
   run->logging.band_index = 2;
+  run->digital.log_chosen = true;  // past start-up: QSOs go to this log
+  std::vector<kestrel::QsoRecord> records{{"1993 June QSO Party", "06/12", "2"}};
   std::vector<std::string> fields = {"1993 June QSO Party", "06/12", "2"};
   std::vector<kestrel::JournalEntry> journal;
   const int behind = static_cast<int>(state.range(0));
-  int r = kestrel::kFirstQsoRecord;
-  for (int i = 0; i < behind; ++i, ++r) {
-    log.records[r] = {"144", "EM101800 ", call_of(i)};
-    ++log.qso_count[2];
+  for (int i = 0; i < behind; ++i) {
+    records.push_back({"144", "EM101800 ", call_of(i)});
     fields.insert(fields.end(), {"144", "EM101800 ", call_of(i)});
     kestrel::JournalEntry entry;
     entry.qso = {call_of(i), "EM10", "FT8",       144'174'000, "-10",
@@ -54,7 +53,9 @@ void BM_DigitalQsoToLogRecord(benchmark::State& state) {
     entry.outcome = kestrel::DigitalOutcome::kLogged;
     journal.push_back(entry);
   }
-  log.next_record = r;
+  kestrel::take_log_records(run->log, std::move(records));
+  kestrel::total_loaded_log(run->log);
+  const kestrel::LogTables before = run->log;
   con::rewrite_fields("BENCH.LOG", fields);
   kestrel::append_to_journal(kestrel::journal_file_name("BENCH"), journal);
   int next_call = 5000;
@@ -67,13 +68,11 @@ void BM_DigitalQsoToLogRecord(benchmark::State& state) {
     kestrel::log_waiting_digital_qsos(*run);
     state.PauseTiming();
     // The table goes back to its QSOs; the files keep growing by one.
-    if (log.next_record != r + 1) {
+    if (run->log.next_record != before.next_record + 1) {
       state.SkipWithError("the QSO was not logged");
       break;
     }
-    --log.next_record;
-    --log.qso_count[2];
-    log.grid_count = {};
+    run->log = before;
     run->digital.report.clear();
     state.ResumeTiming();
   }
