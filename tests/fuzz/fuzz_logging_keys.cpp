@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run->station.call = "QB5ABC";
         const kestrel::LoggingEnd ended = kestrel::run_logging(*run);
         kestrel::run_print_menu(*run, ended == kestrel::LoggingEnd::kFormFeed);
-        kestrel::close_run(*run);
+        return kestrel::close_run(*run);
       },
       fuzz::keys_of(keys));
   fuzz::require_whole_file("TEST.LOG", 3);
