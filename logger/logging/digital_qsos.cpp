@@ -67,7 +67,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   const std::string grid = logged_grid_of(q);
   const std::string call = logged_call_of(q);
   const int b = band_index_of_frequency(q.frequency_hz);
-  d.report.push_back(("Digital QSO " + shown(q.call, kShownCall) + "  " +
+  d.report.push_back((kDigitalQsoLine + shown(q.call, kShownCall) + "  " +
                       mhz_shown(q.frequency_hz) + " " + shown(q.mode, kShownMode))
                          .substr(0, kMessageWidth));
   if (call.empty()) return refuse(run, entry, DigitalOutcome::kRefusedCall, "not a call sign");
