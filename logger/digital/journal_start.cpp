@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "data/log_tables.h"
@@ -126,13 +127,11 @@ std::optional<Reading> read_for_start(const std::string& path) {
   });
   if (!read) return std::nullopt;
   // Only the intents of QSOs still to log can matter.
+  std::set<std::string> still;
+  for (const auto& [id, qso] : reading.settling.to_log()) still.insert(received_record_key(qso));
   std::vector<std::pair<long long, LogIntent>> kept;
   for (auto& [at, intent] : reading.intents) {
-    for (const auto& [id, qso] : reading.settling.to_log()) {
-      if (!same_received_qso(qso, intent.qso)) continue;
-      kept.emplace_back(at, std::move(intent));
-      break;
-    }
+    if (still.count(received_record_key(intent.qso)) > 0) kept.emplace_back(at, std::move(intent));
   }
   reading.intents = std::move(kept);
   return reading;
@@ -159,15 +158,12 @@ bool append_settled_point(const std::string& path) {
   for (const auto& [id, kept] : reading->settling.in_taking_order())
     list += (kept ? "k" : "o") + std::to_string(id) + " ";
   // The last intent of each QSO is the one a start goes by.
-  std::vector<std::pair<long long, LogIntent>> last;
-  for (const auto& [offset, intent] : reading->intents) {
-    auto same = std::find_if(last.begin(), last.end(), [&intent](const auto& earlier) {
-      return same_received_qso(earlier.second.qso, intent.qso);
-    });
-    if (same != last.end()) last.erase(same);
-    last.emplace_back(offset, intent);
-  }
-  for (const auto& [offset, intent] : last) list += "i" + std::to_string(offset) + " ";
+  std::map<std::string, long long> last;
+  for (const auto& [offset, intent] : reading->intents)
+    last[received_record_key(intent.qso)] = offset;
+  std::set<long long> intents;
+  for (const auto& [key, offset] : last) intents.insert(offset);
+  for (long long offset : intents) list += "i" + std::to_string(offset) + " ";
   if (!list.empty()) list.pop_back();
   if (list.size() > kLongestPointList) return false;  // the next point may fit
   AdifRecord point;
