@@ -76,6 +76,9 @@ struct Backend {
   virtual std::vector<std::string> take_datagrams() { return {}; }
   // Gives the port back; datagrams not yet taken are dropped.
   virtual void stop_listening() {}
+  // Datagrams dropped since listening began, because the program left more
+  // untaken than the backend keeps.
+  virtual unsigned long long datagrams_dropped() { return 0; }
 };
 
 // The whole console state of one program run.
@@ -162,6 +165,7 @@ std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
 std::string listen_datagrams(Console& c, const std::string& address, int port);
 void stop_listening(Console& c);
+unsigned long long datagrams_dropped(Console& c);
 // Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
 // Numeric value of one key, as single-key menus take it.

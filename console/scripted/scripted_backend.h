@@ -66,6 +66,9 @@ class ScriptedBackend : public Backend {
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
   void stop_listening() override;
+  unsigned long long datagrams_dropped() override { return dropped_; }
+  // What datagrams_dropped answers from now on.
+  void set_datagrams_dropped(unsigned long long count) { dropped_ = count; }
 
   // What listen_datagrams answers: "" (listening) or the reason it cannot;
   // a test may free the port later with "".
@@ -90,6 +93,7 @@ class ScriptedBackend : public Backend {
   std::string listen_failure_;
   std::string listening_on_;
   int listen_tries_ = 0;
+  unsigned long long dropped_ = 0;
   std::vector<std::string> received_;
 };
 

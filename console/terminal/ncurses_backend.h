@@ -39,6 +39,7 @@ class NcursesBackend : public Backend {
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
   void stop_listening() override;
+  unsigned long long datagrams_dropped() override { return listener_.dropped(); }
 
  private:
   void start_colours();

@@ -179,6 +179,7 @@ void try_listening(Run& run) {
   d.listening = reason.empty();
   if (d.listening) {
     set_notice(d, "");
+    d.dropped_told = 0;
     return;
   }
   set_notice(d, "Digital QSOs are not being received: " + d.options.address + ":" +
@@ -186,10 +187,19 @@ void try_listening(Run& run) {
   d.next_listen_try = digital_clock(run) + kListenRetrySeconds;
 }
 
-// From every key poll: a busy port is tried again now and then.
+// From every key poll: a busy port is tried again now and then, and
+// datagrams the program was too busy to take are told on row 24.
 void keep_listening(Run& run) {
   DigitalState& d = run.digital;
-  if (d.listening || !d.options.listen || digital_clock(run) < d.next_listen_try) return;
+  if (d.listening) {
+    const unsigned long long dropped = con::datagrams_dropped(run.console);
+    if (dropped == d.dropped_told) return;
+    d.dropped_told = dropped;
+    set_notice(d,
+               "Datagrams from WSJT-X lost while the logger was busy: " + std::to_string(dropped));
+    return;
+  }
+  if (!d.options.listen || digital_clock(run) < d.next_listen_try) return;
   try_listening(run);
 }
 

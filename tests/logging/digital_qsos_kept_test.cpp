@@ -148,6 +148,29 @@ TEST(DigitalQsosKept, ABusyPortIsTriedAgainAndRow24SaysWhatHolds) {
             std::vector<std::string>{"Q2BB"});
 }
 
+// Datagrams the listener could not keep for a logger too busy to take
+// them: row 24 says how many, and says it again as the count grows.
+TEST(DigitalQsosKept, DatagramsDroppedAreToldOnRow24) {
+  Log log;
+  con::ScriptedBackend* backend = nullptr;
+  con::Console* console = nullptr;
+  log.prepare = [&](kestrel::Run& run) {
+    console = &run.console;
+    backend = dynamic_cast<con::ScriptedBackend*>(&run.console.backend);
+  };
+  std::vector<std::string> row_24;
+  const auto note_row_24 = [&] { row_24.push_back(con::row_text(console->screen, 24)); };
+  Script keys = Script{}.line("144").idle(1).meanwhile(note_row_24);
+  keys.meanwhile([&] { backend->set_datagrams_dropped(12); }).idle(1).meanwhile(note_row_24);
+  keys.meanwhile([&] { backend->set_datagrams_dropped(40); }).idle(1).meanwhile(note_row_24);
+  logging_test::run_logging(log, keys);
+  ASSERT_EQ(row_24.size(), 3u);
+  const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
+  EXPECT_EQ(row_24[0], std::string(80, ' ')) << "nothing dropped: nothing said";
+  EXPECT_EQ(row_24[1], padded(" Datagrams from WSJT-X lost while the logger was busy: 12"));
+  EXPECT_EQ(row_24[2], padded(" Datagrams from WSJT-X lost while the logger was busy: 40"));
+}
+
 TEST(DigitalQsosKept, ARefusedQsoIsTriedAgainOnceTheDiskTakesWrites) {
   Log log;
   log.retrieved = true;
