@@ -68,7 +68,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   const std::string grid = logged_grid_of(q);
   const std::string call = logged_call_of(q);
   const int b = band_index_of_frequency(q.frequency_hz);
-  d.report.push_back(("Digital QSO " + shown(q.call, kShownCall) + "  " +
+  d.report.push_back((kDigitalQsoLine + shown(q.call, kShownCall) + "  " +
                       mhz_shown(q.frequency_hz) + " " + shown(q.mode, kShownMode))
                          .substr(0, kMessageWidth));
   if (call.empty()) return refuse(run, entry, DigitalOutcome::kRefusedCall, "not a call sign");
@@ -303,9 +303,9 @@ void take_unsettled_qsos(Run& run) {
   const std::string name = journal_in_use(run);
   const std::optional<JournalStart> journal = read_journal_start(name);
   if (!journal) return;
-  for (const ReceivedQso& qso : journal->received) {
-    if (!seen_before(d, qso)) remember(d, qso);
-  }
+  // The latest received, at most as many as are remembered, in one pass: one
+  // remembered twice only takes a place.
+  for (const ReceivedQso& qso : journal->received) remember(d, qso);
   const std::vector<ReceivedQso>& unsettled = journal->still_to_log;
   if (unsettled.empty()) return;
   if (run.settings.logging_mode != LoggingMode::kRealTime) {
