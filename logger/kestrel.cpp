@@ -1,5 +1,5 @@
-// The logger's stages in their fixed order: start-up, logging, the print
-// menu and the end of the run.
+// The logger's stages in their fixed order: start-up, the start of the
+// printout, logging, the print menu and the end of the run.
 #include "kestrel.h"
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include "closing.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging.h"
+#include "print/log_sheets.h"
 #include "print/print_menu.h"
 #include "run.h"
 #include "startup/startup.h"
@@ -25,6 +26,7 @@ int run_kestrel(con::Console& c, const DigitalOptions& digital) {
   const StartupEnd started = run_startup(*run);
   if (started.next == StartupEnd::Next::kStop) return started.status;
   if (started.next == StartupEnd::Next::kLogging) {
+    start_printout(*run, started.printout);
     const LoggingEnd ended = run_logging(*run);
     run_print_menu(*run, ended == LoggingEnd::kFormFeed);
   }

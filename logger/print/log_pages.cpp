@@ -80,25 +80,6 @@ int total_of(const PerBand& pages) {
   return total;
 }
 
-void place_printout_after_load(PrintoutState& printout, const LogTables& log) {
-  printout.page = 1;
-  printout.page_line = kFirstPrintedLine;
-  printout.utc_day = 1;
-  // A QSO on no band of the table was never printed.
-  for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
-    if (band_index_of(log, log.records[r].band) == 0) continue;
-    if (r != kFirstQsoRecord &&
-        starts_next_day(time_of(log.records[r - 1]), time_of(log.records[r]))) {
-      move_to_next_utc_day(printout.utc_day);
-    }
-    ++printout.page_line;
-    if (page_is_full(printout)) {
-      ++printout.page;
-      printout.page_line = kFirstPrintedLine;
-    }
-  }
-}
-
 const std::string& utc_day_date(const Run& run) {
   return run.contest.day_date[std::clamp(run.printout.utc_day, 1, kLastUtcDay)];
 }

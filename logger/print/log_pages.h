@@ -37,10 +37,6 @@ int pages_for(int qsos);
 PerBand pages_per_band(const LogTables& log);
 int total_of(const PerBand& pages);
 
-// Where the per-QSO printout of a log just read had reached: the page and
-// line after its QSOs, and the UTC day their times show.
-void place_printout_after_load(PrintoutState& printout, const LogTables& log);
-
 // The date of the printout's UTC day.
 const std::string& utc_day_date(const Run& run);
 // The band column of a log line: the band text, and on the first line of a

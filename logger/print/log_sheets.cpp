@@ -1,5 +1,5 @@
 // The log line, the continuation header, the log in order of entry (from
-// the print menu and as the start-up re-print) and its note screen.
+// the print menu and as the re-print before logging) and its note screen.
 #include "print/log_sheets.h"
 
 #include <algorithm>
@@ -71,25 +71,6 @@ void show_several_days_note(con::Console& c) {
   con::wait_key(c);
 }
 
-void show_title_box(con::Console& c, const std::string& title) {
-  const int length = static_cast<int>(title.size());
-  const std::string run = con::repeat('\xCD', length + 2);
-  con::clear_screen(c);
-  con::new_line(c);
-  con::tab(c, 5);
-  con::print(c, "\xC9" + run + "\xBB", End::kLine);
-  con::tab(c, 5);
-  con::print(c, "\xBA");
-  con::tab(c, 7);
-  con::print(c, title);
-  con::tab(c, length + 8);
-  con::print(c, "\xBA", End::kLine);
-  con::tab(c, 5);
-  con::print(c, "\xC8" + run + "\xBC", End::kLine);
-  con::new_line(c);
-  con::new_line(c);
-}
-
 }  // namespace
 
 std::string log_new_grid_text(const QsoRecord& qso) {
@@ -123,17 +104,12 @@ void print_log_in_entry_order(Run& run) {
   }
 }
 
-void reprint_offer(Run& run) {
-  con::Console& c = run.console;
-  show_title_box(c, run.log.records[kHeaderRecord].band);
-  if (!run.settings.printer_in_use) return;
-  con::print(c, "Re-print the entire log  [ Y ]  or continue where you left off  [ Enter ]",
-             End::kLine);
-  const bool reprint = con::yes_key(c);
-  con::new_line(c);
-  con::tab(c, 5);
-  con::print(c, "Wait", End::kLine);
-  if (!reprint) return;
+void start_printout(Run& run, PrintoutStart start) {
+  if (start == PrintoutStart::kFirstPageHeader) {
+    print_continuation_header(run);
+    return;
+  }
+  if (start != PrintoutStart::kWholeLogAgain) return;
   run.printout.page = 1;
   print_pages_in_entry_order(run, last_qso_record(run.log));
   // The re-print has ejected its last sheet: real-time logging goes on at

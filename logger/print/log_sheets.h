@@ -1,5 +1,6 @@
 // The printed log: the log line and page headers shared with the per-QSO
-// printout, the log-sheet printouts and the start-up re-print offer.
+// printout, the log-sheet printouts and the start of the printout as logging
+// begins.
 #pragma once
 
 #include "run.h"
@@ -14,10 +15,11 @@ void print_log_line(Run& run, const std::string& band_column, const QsoRecord& q
 // counter to 7. During logging (and the re-print) its page line has no page
 // total; from the print menu it shows the total page count.
 void print_continuation_header(Run& run);
-// After a log is retrieved: the contest title box and, with the printer in
-// use, the offer to re-print the entire log. Call it with the next-record
-// index already after the last record read.
-void reprint_offer(Run& run);
+// The per-QSO printout as logging begins: the first page header of a new
+// log, or the entire log printed again with the header of the next page on
+// the new sheet; where it was, nothing. Call it with the next-record index
+// already after the last record read.
+void start_printout(Run& run, PrintoutStart start);
 
 // The new-grid column of a log line: the marker, the band filler and the
 // grid; empty for a QSO that gave no new grid.

@@ -1,7 +1,6 @@
-// A new log: the start date, the contest and Sprint menus, the header record
-// on disk and the first page header of the per-QSO printout.
+// A new log: the start date, the contest and Sprint menus and the header
+// record on disk.
 #include "data/log_file.h"
-#include "print/log_sheets.h"
 #include "records.h"
 #include "score/score.h"
 #include "startup/contest_kinds.h"
@@ -102,9 +101,7 @@ bool choose_contest(Run& run) {
     take_contest(run, sprint_of_choice(ask_sprint(c)));
     con::new_line(c);
   }
-  if (!write_header(run)) return false;
-  if (run.settings.printer_in_use) print_continuation_header(run);
-  return true;
+  return write_header(run);
 }
 
 }  // namespace kestrel

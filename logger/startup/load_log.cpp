@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/log_file.h"
-#include "print/log_pages.h"
 #include "startup/startup_steps.h"
+#include "state/printout_state.h"
 
 namespace kestrel {
 namespace {

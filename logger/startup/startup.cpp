@@ -5,7 +5,6 @@
 
 #include "data/beam_file.h"
 #include "data/log_file.h"
-#include "print/log_sheets.h"
 #include "startup/startup_steps.h"
 #include "startup/station.h"
 
@@ -21,15 +20,14 @@ void set_up_run(Run& run) {
   read_beam_table(run.beams);
 }
 
-bool retrieve_log(Run& run) {
-  if (!load_log(run)) return false;
+std::optional<PrintoutStart> retrieve_log(Run& run) {
+  if (!load_log(run)) return std::nullopt;
   // A log kept read-only can still be printed from; the operator must know
   // before logging that no QSO would be saved.
   if (log_is_read_only(run.settings.log_file_name)) report_log_not_writable(run);
   run.settings.retrieved = true;
   restore_contest(run);
-  reprint_offer(run);
-  return true;
+  return offer_reprint(run);
 }
 
 constexpr StartupEnd kStop{StartupEnd::Next::kStop, 0};
@@ -58,10 +56,17 @@ StartupEnd run_startup(Run& run) {
     return kStop;
   }
   switch (ask_file_menu(run, length > 0)) {
-    case 1:
-      return choose_contest(run) ? StartupEnd{} : kStopForTheLog;
-    case 2:
-      return retrieve_log(run) ? StartupEnd{} : kStopForTheLog;
+    case 1: {
+      if (!choose_contest(run)) return kStopForTheLog;
+      const PrintoutStart printout =
+          settings.printer_in_use ? PrintoutStart::kFirstPageHeader : PrintoutStart::kWhereItWas;
+      return {StartupEnd::Next::kLogging, 0, printout};
+    }
+    case 2: {
+      const std::optional<PrintoutStart> printout = retrieve_log(run);
+      if (!printout) return kStopForTheLog;
+      return {StartupEnd::Next::kLogging, 0, *printout};
+    }
     default:
       return kStop;
   }

@@ -9,10 +9,12 @@ namespace kestrel {
 // What follows start-up: logging; the end of the run with its last lines
 // (the mode screen's "return to DOS"); or the end at once with an exit
 // status (the operator quit or cancelled, or the LOG file cannot be used).
+// Logging begins with the per-QSO printout started as `printout` says.
 struct StartupEnd {
   enum class Next { kLogging, kClosing, kStop };
   Next next = Next::kLogging;
   int status = 0;
+  PrintoutStart printout = PrintoutStart::kWhereItWas;
 };
 
 StartupEnd run_startup(Run& run);

@@ -34,14 +34,17 @@ int ask_file_menu(Run& run, bool exists);
 // the answer is false (the run ends); the file is never changed.
 bool load_log(Run& run);
 
-// A new log: start date, contest menu, header record on disk and, with the
-// printer in use, the first page header of the per-QSO printout. False when
+// A new log: start date, contest menu and header record on disk (the first
+// page header of the per-QSO printout follows as logging begins). False when
 // the header cannot be written (reported; the run ends).
 bool choose_contest(Run& run);
 // The LOG file cannot take a QSO: says so and waits for a key.
 void report_log_not_writable(Run& run);
 // A retrieved log: the contest settings from its header record.
 void restore_contest(Run& run);
+// After a log is retrieved: the contest title box and, with the printer in
+// use, the offer to re-print the entire log; how the printout then starts.
+PrintoutStart offer_reprint(Run& run);
 
 // The year text and the year suffix from the clock.
 void take_year_from_clock(Run& run);

@@ -2,6 +2,8 @@
 // flags, and the page rule every log sheet follows.
 #pragma once
 
+#include "data/log_tables.h"
+
 namespace kestrel {
 
 // The page line counter stands at 7 under the seven-line page header; the
@@ -24,5 +26,13 @@ struct PrintoutState {
 inline bool page_is_full(const PrintoutState& printout) {
   return printout.page_line >= kPageFullLine;
 }
+
+// Where the per-QSO printout of a log just read had reached: the page and
+// line after its QSOs, and the UTC day their times show.
+void place_printout_after_load(PrintoutState& printout, const LogTables& log);
+
+// How the per-QSO printout starts when logging begins: where it was, with the
+// first page header of a new log, or with the whole log printed again.
+enum class PrintoutStart { kWhereItWas, kFirstPageHeader, kWholeLogAgain };
 
 }  // namespace kestrel

@@ -9,6 +9,7 @@
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
 #include "print/print_menu.h"
+#include "startup/startup_steps.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ harness::LoggerRun reprint(const std::vector<QsoRecord>& qsos, bool printer,
     run.printout.page = 2;  // as the load of a 51-QSO log leaves it
     run.printout.page_line = 8;
     run.printout.utc_day = 1;
-    kestrel::reprint_offer(run);
+    kestrel::start_printout(run, kestrel::offer_reprint(run));
   });
 }
 

@@ -76,7 +76,8 @@ check_layers() {
     logger/digital:console.h logger/state:run.h logger:print/print_menu.h \
     logger/kestsubs:print/print_menu.h logger/print:logging/logging.h \
     logger/aids:print/print_menu.h logger/edit:aids/beams.h logger/logging:startup/startup.h \
-    logger/startup:logging/logging.h export:run.h headings:data/log_tables.h \
+    logger/startup:logging/logging.h logger/startup:print/log_sheets.h export:run.h \
+    headings:data/log_tables.h \
     rigroll:data/log_tables.h gridblocks:run.h; do
     folder=${planted%%:*}
     header=${planted#*:}

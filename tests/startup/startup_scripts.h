@@ -5,6 +5,7 @@
 
 #include "closing.h"
 #include "harness/logger_run.h"
+#include "print/log_sheets.h"
 #include "startup/startup.h"
 
 namespace startup_test {
@@ -27,9 +28,12 @@ inline harness::LoggerRun start(const harness::Files& files, con::Script script,
   return harness::run_logger(
       files, std::move(script),
       [](kestrel::Run& run) {
-        // The mode screen's 3 goes on to the end of the run.
-        if (kestrel::run_startup(run).next == kestrel::StartupEnd::Next::kClosing)
-          kestrel::close_run(run);
+        // The mode screen's 3 goes on to the end of the run; logging
+        // begins with the start of the printout.
+        const kestrel::StartupEnd started = kestrel::run_startup(run);
+        if (started.next == kestrel::StartupEnd::Next::kClosing) kestrel::close_run(run);
+        if (started.next == kestrel::StartupEnd::Next::kLogging)
+          kestrel::start_printout(run, started.printout);
       },
       clock);
 }
