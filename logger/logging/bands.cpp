@@ -61,7 +61,7 @@ BandCheck check_band(Run& run, const std::string& entry) {
   l.band_filler = band_filler_of(band);
   run.log.band_in_use[l.band_index] = 1;
   l.band_set = true;
-  l.entry_counter = 0;
+  l.panel.panel_shown();
   draw_header_and_panel(run);
   return BandCheck::kAccepted;
 }

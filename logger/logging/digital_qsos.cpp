@@ -347,7 +347,7 @@ Redraw log_waiting_digital_qsos(Run& run) {
     JournalEntry entry{d.waiting.front().qso, DigitalOutcome::kLogged, "", "", ""};
     const std::string arrival = d.waiting.front().journal;
     d.waiting.pop_front();
-    ++l.entry_counter;  // one entry, as a typed QSO is
+    l.panel.count_entry();  // one entry, as a typed QSO is
     if (log_one(run, entry) == Redraw::kWholeScreen) redraw = Redraw::kWholeScreen;
     outcomes.emplace_back(arrival, entry);
     if (entry.outcome == DigitalOutcome::kNotSaved) {

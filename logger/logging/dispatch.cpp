@@ -181,7 +181,7 @@ Redraw handle_entry(Run& run, std::string entry) {
   LoggingState& l = run.logging;
   if (run.aids.beam_box == BeamBox::kShown) remove_beam_box(run);
   if (const Command* first = command_for(kTakenFirst, entry)) return first->run(run, entry);
-  ++l.entry_counter;
+  l.panel.count_entry();
   if (entry.empty()) return Redraw::kUsual;
   entry = con::upper_case(entry);
   if (entry.size() > kLongestEntry) {
@@ -196,7 +196,7 @@ Redraw handle_entry(Run& run, std::string entry) {
     }
     return Redraw::kUsual;
   }
-  if (l.entry_counter == 1) status_redraw(run, entry);
+  if (l.panel.step() == PanelStep::kFirstEntry) status_redraw(run, entry);
   erase_message_rows(run);
   con::locate(run.console, l.top_offset + kLoggingLayout.first_message, 1);
   const Command* command = command_for(kCommands, entry);

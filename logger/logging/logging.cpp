@@ -10,27 +10,23 @@
 namespace kestrel {
 namespace {
 
-// The count of entries at which the panel comes back (the first entry after
-// the panel counts twice, with its status redraw).
-constexpr int kPanelComesBack = 11;
-
 // Decides how much of the screen goes: the panel stays until the first
 // entry after it, and comes back after every tenth entry or when asked for.
 void place_qso_area(Run& run, Redraw redraw) {
   LoggingState& l = run.logging;
   run.settings.retrieved = false;
-  if (redraw == Redraw::kWholeScreen || l.entry_counter >= kPanelComesBack) {
-    l.entry_counter = 0;
+  if (redraw == Redraw::kWholeScreen || l.panel.step() == PanelStep::kDue) {
+    l.panel.panel_shown();
     draw_header_and_panel(run);
   }
   l.top_offset = kLoggingLayout.top_with_panel;
   con::colour(run.console, con::kNormalText);
-  if (l.entry_counter == 0) return;
+  if (l.panel.step() == PanelStep::kShown) return;
   l.top_offset = kLoggingLayout.top_without_panel;
-  if (l.entry_counter == 1) l.entry_counter = 2;
+  l.panel.first_screen_on();
   // The screen of the first entry after the panel goes, unless it shows a
   // duplicate.
-  if (l.entry_counter == 2 && !l.duplicate) con::clear_screen(run.console);
+  if (l.panel.step() == PanelStep::kFirstScreen && !l.duplicate) con::clear_screen(run.console);
 }
 
 void loop_top(Run& run, Redraw redraw) {

@@ -179,7 +179,7 @@ void status_redraw(Run& run, const std::string& entry) {
   LoggingState& l = run.logging;
   con::clear_screen(c);
   l.top_offset = kLoggingLayout.top_without_panel;
-  ++l.entry_counter;
+  l.panel.count_entry();
   l.duplicate = false;
   draw_status_line(run, false);
   print_at(c, 2, 1, con::repeat('-', con::kCols));

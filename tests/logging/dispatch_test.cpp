@@ -29,7 +29,7 @@ TEST(Dispatch, CommandsAreNeverLoggedAsCallSigns) {
 TEST(Dispatch, AlarmEntriesAreNotCountedAndKeepThePanel) {
   harness::LoggerRun r =
       run_logging(Log{}, Script{}.line("144").line("alarm1430").line("alarmx12345678"));
-  EXPECT_EQ(r.run->logging.entry_counter, 0);
+  EXPECT_EQ(r.run->logging.panel.step(), kestrel::PanelStep::kShown);
   EXPECT_EQ(r.program.line(3).substr(0, 35), "    Enter new freq. to change bands");
   EXPECT_EQ(r.program.tones().size(), 1u) << "no error beep for a long ALARM entry";
 }
