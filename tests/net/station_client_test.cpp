@@ -24,7 +24,7 @@ std::vector<std::string> stream_of(const std::string& url, const NetCredentials&
   NetSettings settings;
   settings.urls = net_urls(url);
   settings.credentials = credentials;
-  settings.station = {"Q1AW", kTestHeader};
+  settings.station = {kTestCall, kTestHeader};
   std::vector<std::string> messages;
   std::string error;
   EXPECT_TRUE(read_station_stream(settings, messages, error)) << error;

@@ -15,7 +15,8 @@
 
 namespace kestrel {
 
-inline const QsoRecord kTestHeader{"June VHF QSO Party", "06/12", "2"};
+inline const QsoRecord kTestHeader{"1993 June QSO Party", "06/12", "2"};
+inline const char* kTestCall = "Q1ZZ";  // the call of the export's NAME.DAT
 
 struct TestPosition {
   std::unique_ptr<LogTables> log = std::make_unique<LogTables>();
@@ -30,14 +31,14 @@ struct TestPosition {
     settings.urls = net_urls(urls);
     settings.credentials = credentials;
     settings.position = name;
-    settings.station = {"Q1AW", header};
+    settings.station = {kTestCall, header};
     settings.replicas = static_cast<int>(settings.urls.size());
     net = join_station_net(settings);
   }
   void save(const std::string& band, const std::string& call, const std::string& grid_time) {
     const int record = log->next_record++;
     log->records[record] = {band, grid_time, call};
-    send_saved_qso(*net, *log, record, "19930612", "183000");
+    send_saved_qso(*net, *log, record, "19930612", grid_time.substr(4, 4) + "00");
   }
   void take() { take_station_news(*net, *log, 0); }
   NetState state() const { return net->client->status().state; }
