@@ -38,13 +38,15 @@ std::string poll_key(Console& c) {
 }
 
 void deliver_datagrams(Console& c) {
-  if (!c.datagrams_arrived) return;
-  const std::vector<std::string> datagrams = c.backend.take_datagrams();
-  if (!datagrams.empty()) c.datagrams_arrived(datagrams);
+  if (c.datagrams_arrived) c.datagrams_arrived(c.backend.take_datagrams());
 }
 
 std::string listen_datagrams(Console& c, const std::string& address, int port) {
   return c.backend.listen_datagrams(address, port);
+}
+
+void stop_listening(Console& c) {
+  c.backend.stop_listening();
 }
 
 std::string wait_key(Console& c) {

@@ -5,6 +5,7 @@
 #   logger/score/    console/, data/ and score/ headers
 #   logger/digital/  console/, data/ and digital/ headers
 #   logger/net/      console/, data/ and net/ headers
+#   logger/rig/      console/, data/, digital/ and rig/ headers
 # (and the standard library). Its files make no console call (every screen,
 # key, tone and printer call takes the Console) and never end the program.
 # Prints each offending line and fails when there is one.
@@ -30,4 +31,5 @@ check data "data"
 check score "data|score"
 check digital "data|digital"
 check net "data|net"
+check rig "data|digital|rig"
 exit $status

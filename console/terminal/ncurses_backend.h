@@ -38,6 +38,7 @@ class NcursesBackend : public Backend {
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
+  void stop_listening() override;
 
  private:
   void start_colours();

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "digital/wsjtx_stream.h"
+
 namespace kestrel {
 
-constexpr uint32_t kWsjtxMagic = 0xadbccbda;
 constexpr uint32_t kWsjtxQsoLogged = 5;
 constexpr uint32_t kWsjtxLoggedAdif = 12;
 

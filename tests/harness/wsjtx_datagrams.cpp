@@ -8,6 +8,8 @@
 
 #include <ctime>
 
+#include "harness/wsjtx_band_activity.h"
+
 namespace harness {
 namespace {
 
@@ -142,15 +144,7 @@ bool send_datagram(const std::string& address, int port, const std::string& byte
 }
 
 int free_udp_port() {
-  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at);
-  socklen_t size = sizeof at;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size);
-  ::close(fd);
-  return ntohs(at.sin_port);
+  return WsjtxPeer().port();  // its socket closes here, the port left free
 }
 
 }  // namespace harness
