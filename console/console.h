@@ -76,6 +76,9 @@ struct Backend {
   virtual std::vector<std::string> take_datagrams() { return {}; }
   // Gives the port back; datagrams not yet taken are dropped.
   virtual void stop_listening() {}
+  // A descriptor a peer's client makes readable when it has news (-1: none):
+  // from then on read_key also ends (with "") when it is readable.
+  virtual void watch_descriptor(int fd) { (void)fd; }
 };
 
 // The whole console state of one program run.
@@ -94,6 +97,9 @@ struct Console {
   // try again what it could not do, such as listening on a busy port).
   // One call a batch lets the program write them all at once.
   std::function<void(const std::vector<std::string>&)> datagrams_arrived;
+  // Called at every poll of the keyboard, after the datagrams: a peer's
+  // client hands over what came (without waiting, and never drawing).
+  std::function<void()> peers_polled;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.

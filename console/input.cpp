@@ -34,6 +34,7 @@ std::string poll_key(Console& c) {
   c.backend.present(c.screen);
   std::string key = c.backend.read_key(until_next_second(c));
   deliver_datagrams(c);
+  if (c.peers_polled) c.peers_polled();
   return key;
 }
 

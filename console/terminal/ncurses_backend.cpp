@@ -210,7 +210,7 @@ void NcursesBackend::after_resize() {
 }
 
 bool NcursesBackend::wait_input(double seconds, bool keyboard) {
-  pollfd fds[3];
+  pollfd fds[4];
   nfds_t count = 0;
   if (keyboard) fds[count++] = {fileno(in_), POLLIN, 0};
   const int wake = guard_wake_fd();
@@ -218,6 +218,8 @@ bool NcursesBackend::wait_input(double seconds, bool keyboard) {
   const bool datagrams = keyboard && listener_.is_open() && received_.size() < kMaxReceived;
   const nfds_t socket = count;
   if (datagrams) fds[count++] = {listener_.fd(), POLLIN, 0};
+  const nfds_t peer = count;
+  if (keyboard && peer_fd_ >= 0) fds[count++] = {peer_fd_, POLLIN, 0};
   const int timeout = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000.0));
   // Interrupted by a signal (a resize, a stop): the caller looks again.
   if (::poll(fds, count, timeout) <= 0 || !keyboard) return false;
@@ -227,6 +229,7 @@ bool NcursesBackend::wait_input(double seconds, bool keyboard) {
     finish(last_);
     guard_die_of(SIGHUP);
   }
+  if (peer < count && fds[peer].revents != 0) return true;
   if (!datagrams || fds[socket].revents == 0) return false;
   std::vector<std::string> got = listener_.read_waiting();
   const size_t room = kMaxReceived - received_.size();

@@ -38,6 +38,7 @@ class NcursesBackend : public Backend {
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
+  void watch_descriptor(int fd) override { peer_fd_ = fd; }
   void stop_listening() override;
 
  private:
@@ -66,6 +67,7 @@ class NcursesBackend : public Backend {
   int cursor_shown_ = -1;
   int printer_fd_ = -1;
   UdpListener listener_;
+  int peer_fd_ = -1;                   // a peer's wake-up descriptor, watched with the keyboard
   std::vector<std::string> received_;  // not yet taken by the program
 };
 

@@ -9,6 +9,7 @@
 #include "digital/qso_journal.h"
 #include "digital/received_qso.h"
 #include "logging/logging_steps.h"
+#include "logging/station_net.h"
 #include "print/log_pages.h"
 #include "print/log_sheets.h"
 
@@ -88,8 +89,11 @@ Redraw save_qso(Run& run, const NewQso& qso) {
   LoggingState& l = run.logging;
   const int b = qso.band_index;
   const std::string band = band_text_of(log, b);
-  const bool new_grid = is_new_grid(log, band, qso.grid);
-  const int grid_number = log.grid_count[b] + 1;
+  // On a station net a grid is new when no position has it on the band, and
+  // the marker counts the station's grids.
+  const bool new_grid = is_new_grid(log, band, qso.grid) && !station_has_grid(run, band, qso.grid);
+  const int grid_number =
+      (on_station_net(run) ? station_grid_count(run, b) : log.grid_count[b]) + 1;
   const QsoRecord record{
       band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, band) : " "), qso.call};
   const int utc_day = run.printout.utc_day;
@@ -102,8 +106,9 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
     journal_qso(run, record, qso.time);
+    net_qso_saved(run, r);
     if (new_grid) {
-      log.grid_count[b] = grid_number;
+      ++log.grid_count[b];
       l.new_grid = true;
       redraw = Redraw::kWholeScreen;
     }

@@ -1,6 +1,8 @@
 // The position's side of the station net: news in, plan out.
 #include "net/station_net.h"
 
+#include <algorithm>
+
 namespace kestrel {
 namespace {
 
@@ -23,8 +25,19 @@ StationMessage qso_message(const StationNet& net, const LogTables& own_log, int 
   return m;
 }
 
-void send_plan(StationNet& net, const LogTables& own_log) {
-  const SendingPlan plan = sending_plan(net.model, own_log);
+// After a log change the new generation is above every one this position
+// has used, even one whose messages are still on their way back.
+void send_plan(StationNet& net, const LogTables& own_log, bool log_changed) {
+  SendingPlan plan = sending_plan(net.model, own_log);
+  if (log_changed) {
+    const auto own = net.model.positions.find(net.model.own_position);
+    const int held = own == net.model.positions.end() ? 0 : own->second.generation;
+    plan.generation = std::max(held, net.plan_generation) + 1;
+    plan.new_generation = true;
+    plan.records.clear();
+    for (int r = kFirstQsoRecord; r < own_log.next_record && r <= kLastRecord; ++r)
+      plan.records.push_back(r);
+  }
   std::vector<StationMessage> messages;
   if (plan.new_generation) {
     StationMessage start;
@@ -80,7 +93,7 @@ bool take_station_news(StationNet& net, const LogTables& own_log, double now) {
     if (m && m->kind == StationMessageKind::kHere && m->position != net.model.own_position)
       take_message(net.model, *m, now);
   }
-  if (news.caught_up) send_plan(net, own_log);
+  if (news.caught_up) send_plan(net, own_log, false);
   if (news.caught_up || net.model.changes != changes) update_beacon(net, own_log);
   return net.model.changes != changes;
 }
@@ -94,7 +107,7 @@ void send_saved_qso(StationNet& net, const LogTables& own_log, int record, const
 }
 
 void send_log_again(StationNet& net, const LogTables& own_log) {
-  if (net.plan_generation > 0) send_plan(net, own_log);
+  if (net.plan_generation > 0) send_plan(net, own_log, true);
   update_beacon(net, own_log);
 }
 

@@ -46,8 +46,8 @@ TEST(StationNet, PositionsShareQsosAndALatePositionReplaysTheStream) {
 
   TestPosition c("C", server.url());
   ASSERT_TRUE(wait_until([&] { return held_of(c, "A") == 2 && held_of(c, "B") == 1; }, {&c}));
+  // A log change while A's own QSOs may still be on their way back to it.
   EXPECT_EQ(qsos_to_send(*c.net, *c.log), 0);
-  EXPECT_EQ(net_status_row(*a.net, *a.log), "");
 
   // A log change at A (Q1AW deleted): its new generation replaces the old everywhere.
   a.log->records[2] = a.log->records[3];
@@ -57,6 +57,8 @@ TEST(StationNet, PositionsShareQsosAndALatePositionReplaysTheStream) {
       wait_until([&] { return held_of(b, "A") == 1 && held_of(c, "A") == 1; }, {&a, &b, &c}));
   EXPECT_TRUE(others_with_call(b.net->model, "Q1AW").empty());
   EXPECT_EQ(others_with_call(c.net->model, "Q3ZZ").size(), 1u);
+  ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
+  EXPECT_EQ(net_status_row(*a.net, *a.log), "");
 }
 
 TEST(StationNet, ServerKilledAndRestartedLosesNothingAndDoublesNothing) {
