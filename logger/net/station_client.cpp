@@ -441,8 +441,10 @@ void StationClient::set_beacon(const StationMessage& beacon) {
   shared_->has_beacon = true;
 }
 
-bool read_station_stream(const NetSettings& settings, std::vector<std::string>& messages,
-                         std::string& error) {
+namespace {
+
+bool read_stream_once(const NetSettings& settings, std::vector<std::string>& messages,
+                      std::string& error) {
   Connection c;
   uint64_t last = 0;
   natsStatus s = connect(c, settings);
@@ -461,6 +463,22 @@ bool read_station_stream(const NetSettings& settings, std::vector<std::string>& 
   }
   if (s != NATS_OK) error = "the station net: " + fault_text(s);
   return s == NATS_OK;
+}
+
+}  // namespace
+
+bool read_station_stream(const NetSettings& settings, std::vector<std::string>& messages,
+                         std::string& error) {
+  // A cluster choosing a new leader for the stream answers nothing for a
+  // moment: the read is tried again from the start, a few times.
+  constexpr int kTries = 4;
+  for (int attempt = 1;; ++attempt) {
+    messages.clear();
+    error.clear();
+    if (read_stream_once(settings, messages, error)) return true;
+    if (attempt == kTries || error.rfind("the station net: ", 0) != 0) return false;
+    std::this_thread::sleep_for(kFirstPause * (1 << attempt));
+  }
 }
 
 }  // namespace kestrel

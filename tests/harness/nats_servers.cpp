@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace harness {
@@ -41,18 +43,14 @@ int free_loopback_port() {
   return ntohs(address.sin_port);
 }
 
-std::string station_users(const std::vector<std::string>& positions) {
-  std::string users = "authorization {\n  users = [\n";
-  const std::string api =
-      "\"$JS.API.INFO\", \"$JS.API.STREAM.INFO.*\", \"$JS.API.CONSUMER.CREATE.>\","
-      " \"$JS.API.CONSUMER.INFO.>\", \"$JS.API.CONSUMER.DELETE.>\", \"$JS.FC.>\"";
-  for (const std::string& p : positions) {
-    users += "    {user: \"" + p + "\", password: \"pw-" + p + "\", permissions: {publish: [" +
-             api + ", \"$JS.API.STREAM.CREATE.*\", \"kestrel.*.qso." + p + "\", \"kestrel.*.here." +
-             p + "\"], subscribe: [\"kestrel.*.here.*\", \"_INBOX.>\"]}}\n";
-  }
-  users += "    {user: \"export\", password: \"pw-export\", permissions: {publish: [" + api +
-           "], subscribe: [\"_INBOX.>\"]}}\n  ]\n}\n";
+std::string sample_authorization() {
+  std::ifstream file(std::string(KESTREL_SOURCE_DIR) + "/config/station-net.conf");
+  const std::string sample((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+  std::string users = sample.substr(sample.find("authorization {"));
+  for (size_t at = users.find("CHANGE-ME-"); at != std::string::npos;
+       at = users.find("CHANGE-ME-", at))
+    users.replace(at, 10, "pw-");
   return users;
 }
 
@@ -117,9 +115,9 @@ NatsCluster::NatsCluster(const std::string& users) {
         "cluster {\n  name: kestrel\n  listen: 127.0.0.1:" + std::to_string(routes[i]) +
         "\n  routes: [";
     for (int j = 0; j < 3; ++j) {
-      if (j != i) cluster += " nats-route://127.0.0.1:" + std::to_string(routes[j]);
+      if (j != i) cluster += "\n    nats-route://127.0.0.1:" + std::to_string(routes[j]);
     }
-    cluster += " ]\n}\n";
+    cluster += "\n  ]\n}\n";
     servers.push_back(
         std::make_unique<NatsServer>(cluster + users, "n" + std::to_string(i + 1), ports[i]));
   }

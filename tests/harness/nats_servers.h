@@ -16,9 +16,11 @@ namespace harness {
 // A free TCP port on 127.0.0.1 (free when asked; the server takes it next).
 int free_loopback_port();
 
-// The station's users in the sample's shape: one a position, allowed to
-// publish on its own subject only, and "export" that only reads.
-std::string station_users(const std::vector<std::string>& positions);
+// The users of the sample configuration in the repository (positions 6M,
+// 2M and 432, each allowed to publish on its own subject only, and
+// "export" that only reads), each placeholder password "CHANGE-ME-X"
+// made "pw-X".
+std::string sample_authorization();
 
 class NatsServer {
  public:

@@ -9,9 +9,9 @@ namespace kestrel {
 namespace {
 
 TEST(ExportNet, OneSubmissionFromTheStream) {
-  harness::NatsServer server(harness::station_users({"A", "B"}));
-  TestPosition a("A", server.url(), {"A", "pw-A", ""});
-  TestPosition b("B", server.url(), {"B", "pw-B", ""});
+  harness::NatsServer server(harness::sample_authorization());
+  TestPosition a("6M", server.url(), {"6M", "pw-6M", ""});
+  TestPosition b("2M", server.url(), {"2M", "pw-2M", ""});
   a.save("144", "Q1AW", "FN201802 1 - 144");
   b.save("144", "Q1AW", "FN201803 ");  // the same station at both positions
   b.save("432", "Q1AW", "FN201810 1 - 432");
@@ -22,7 +22,7 @@ TEST(ExportNet, OneSubmissionFromTheStream) {
 
   harness::Files files = export_test::june_log();  // its header and NAME.DAT
   harness::TempDir keys;
-  const std::string credentials = harness::write_credentials(keys, "export", "pw-export");
+  const std::string credentials = harness::write_credentials(keys, "export", "pw-EXPORT");
   const export_test::ExportRun r = export_test::run_export(
       files, {"--net", server.url(), "--net-credentials", credentials, "JUNE93"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -42,7 +42,8 @@ TEST(ExportNet, OneSubmissionFromTheStream) {
   }
   // 2 QSOs on 144 and one on 432 (2 points): 4 points, 3 grids.
   EXPECT_NE(r.out.find("JUNE93.CBR: 4 QSOs, claimed score 12\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("  position A: 2 QSOs\n  position B: 2 QSOs\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  position 2M: 2 QSOs\n  position 6M: 2 QSOs\n"), std::string::npos)
+      << r.out;
 
   const export_test::ExportRun wrong =
       export_test::run_export(files, {"--net", server.url(), "JUNE93"});  // no credentials: refused

@@ -105,34 +105,34 @@ TEST(StationNet, APositionStartedAgainSendsOnlyWhatTheStreamLacks) {
 }
 
 TEST(StationNet, AnotherHeaderOrBadCredentialsAreRefused) {
-  NatsServer server(harness::station_users({"A", "B"}));
-  TestPosition a("A", server.url(), {"A", "pw-A", ""});
+  NatsServer server(harness::sample_authorization());
+  TestPosition a("6M", server.url(), {"6M", "pw-6M", ""});
   ASSERT_TRUE(wait_until([&] { return a.state() == NetState::kOnline; }, {&a}));
   QsoRecord other_title = kTestHeader;
   other_title.band = "JUNE VHF";
-  TestPosition b("B", server.url(), {"B", "pw-B", ""}, other_title);
+  TestPosition b("2M", server.url(), {"2M", "pw-2M", ""}, other_title);
   ASSERT_TRUE(wait_until([&] { return b.state() == NetState::kRefused; }, {&b}));
   EXPECT_NE(net_status_row(*b.net, *b.log).find("Station net: refused, the stream"),
             std::string::npos);
-  TestPosition wrong("B", server.url(), {"B", "not-the-password", ""});
+  TestPosition wrong("2M", server.url(), {"2M", "not-the-password", ""});
   ASSERT_TRUE(wait_until([&] { return wrong.state() == NetState::kRefused; }, {&wrong}));
   EXPECT_NE(wrong.net->client->status().refusal.find("sign-in"), std::string::npos);
 }
 
 TEST(StationNet, APositionMayPublishOnItsOwnSubjectOnly) {
-  NatsServer server(harness::station_users({"A", "B"}));
-  TestPosition a("A", server.url(), {"A", "pw-A", ""});
+  NatsServer server(harness::sample_authorization());
+  TestPosition a("6M", server.url(), {"6M", "pw-6M", ""});
   a.save("144", "Q1AW", "FN201832 1 - 144");
   ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
-  // User A sending as position B: the server refuses the subject.
-  TestPosition forged("B", server.url(), {"A", "pw-A", ""});
+  // User 6M sending as position 2M: the server refuses the subject.
+  TestPosition forged("2M", server.url(), {"6M", "pw-6M", ""});
   forged.save("144", "Q9XX", "FN201840 ");
   ASSERT_TRUE(wait_until([&] { return forged.state() == NetState::kOnline; }, {&forged}));
-  EXPECT_FALSE(wait_until([&] { return held_of(a, "B") > 0; }, {&a, &forged},
+  EXPECT_FALSE(wait_until([&] { return held_of(a, "2M") > 0; }, {&a, &forged},
                           std::chrono::milliseconds(1500)));
   EXPECT_EQ(qsos_to_send(*forged.net, *forged.log), 1);
   // The export's read user reads the stream and cannot write to it.
-  EXPECT_EQ(stream_of(server.url(), {"export", "pw-export", ""}).size(), 2u);
+  EXPECT_EQ(stream_of(server.url(), {"export", "pw-EXPORT", ""}).size(), 2u);
 }
 
 TEST(StationNet, CredentialsFileOthersCanReadIsRefused) {

@@ -95,6 +95,29 @@ TEST(StationLogging, TheMessageRowsAndTheStatusLineTellTheStation) {
   EXPECT_NE(p.line(1).find("Score so far =       1"), std::string::npos) << p.line(1);
 }
 
+TEST(StationLogging, TheSameStationAtTwoPositionsAtOnceIsKeptAtBoth) {
+  harness::NatsServer server;
+  TestPosition a("A", server.url());
+  NetLog b(server.url());
+  Script keys;
+  keys.meanwhile(
+      b.wait([](const StationNet& n) { return n.client->status().state == NetState::kOnline; }));
+  keys.line("144").line("q1aw").line("fn20").line("y");
+  // A logged Q1AW on 144 too before B's QSO reached it.
+  keys.meanwhile([&] {
+    a.save("144", "Q1AW", "FN201800 1 - 144");
+    EXPECT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
+  });
+  keys.meanwhile(b.wait([](const StationNet& n) { return others_qso_total(n.model) == 1; }));
+  keys.idle(1);
+  harness::LoggerRun r = logging_test::run_logging(b.log, keys);
+  const harness::ProgramRun& p = r.program;
+  EXPECT_EQ(p.file(kLogFile), logging_test::file_bytes(b.log) +
+                                  logging_test::record_bytes("144", "FN201800 1 - 144", "Q1AW"));
+  EXPECT_NE(p.screen_dump().find("Q1AW on 144 MHz also logged at A 1800"), std::string::npos)
+      << p.screen_dump();
+}
+
 TEST(StationLogging, OfflineThePositionLogsAloneAndRow24Says) {
   harness::NatsServer server;
   NetLog b(server.url());
