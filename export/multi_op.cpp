@@ -71,7 +71,7 @@ ContestLog log_of_position(const kestrel::QsoRecord& header, const kestrel::Posi
   log.next_record = kestrel::kFirstQsoRecord;
   for (const auto& [record, message] : held.qsos) {
     if (kestrel::log_is_full(log)) break;
-    log.records[log.next_record++] = message.qso;
+    kestrel::record_slot(log, log.next_record++) = message.qso;
     if (message.date.size() != 8 || message.time.size() != 6) continue;
     std::tm moment{};
     moment.tm_year = std::stoi(message.date.substr(0, 4)) - 1900;
@@ -87,6 +87,7 @@ ContestLog log_of_position(const kestrel::QsoRecord& header, const kestrel::Posi
     const int band = kestrel::band_index_of(log, log.records[r].band);
     if (band > 0) log.band_in_use[band] = 1;
   }
+  kestrel::index_log(log);
   kestrel::count_qsos_and_grids(log);
   mark_rover_duplicates(result);
   return result;

@@ -52,8 +52,8 @@ LogContents read_log_records(std::string_view bytes);
 // The same for the file itself; a file that cannot be read is a fault too.
 LogContents read_log_file(const std::string& log_file_name);
 // Puts the records read into the QSO table (record 1 the header) and sets
-// the next-record index after the last of them.
-void take_log_records(LogTables& log, const std::vector<QsoRecord>& records);
+// the next-record index after the last of them, and indexes them.
+void take_log_records(LogTables& log, std::vector<QsoRecord> records);
 
 // Length in bytes of the LOG file; creates an empty one when there is none.
 long long probe_log(const std::string& log_file_name);
@@ -61,6 +61,10 @@ long long probe_log(const std::string& log_file_name);
 // (or cannot be read, which the load then reports): a short file left by a
 // power cut after the first QSO is a log, not an empty name.
 bool log_holds_a_qso(const std::string& log_file_name);
+// True when the file is one whole header record and nothing more: a log
+// named and left before its first QSO (or a rover's grid log made by its
+// move), retrieved as a log of 0 QSOs.
+bool log_is_header_alone(const std::string& log_file_name);
 // Writes the header record when the file is empty.
 bool create_header(const std::string& log_file_name, const LogTables& log);
 // Appends QSO record `record` and syncs it to disk.

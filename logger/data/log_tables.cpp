@@ -20,6 +20,11 @@ std::string band_text_of(const LogTables& log, int band_index) {
   return con::numeric_text(log.band_mhz[band_index]).substr(1);
 }
 
+QsoRecord& record_slot(LogTables& log, int record) {
+  if (log.records.size() <= static_cast<size_t>(record)) log.records.resize(record + 1);
+  return log.records[record];
+}
+
 std::string grid_of(const QsoRecord& qso) {
   return qso.grid_time.substr(0, 4);
 }
@@ -59,12 +64,6 @@ bool is_four_digits(std::string_view text) {
 bool same_contest(const QsoRecord& header, const QsoRecord& other_header) {
   return header.band == other_header.band && header.grid_time == other_header.grid_time &&
          header.call == other_header.call;
-}
-
-bool is_grid(std::string_view text) {
-  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
-  return text.size() == 4 && letter(text[0]) && letter(text[1]) && digit(text[2]) && digit(text[3]);
 }
 
 }  // namespace kestrel

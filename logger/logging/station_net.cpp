@@ -2,6 +2,8 @@
 // judgements, the sending after a save, row 24 and the ST listing.
 #include "logging/station_net.h"
 
+#include <poll.h>
+
 #include <cstdio>
 #include <set>
 
@@ -58,8 +60,15 @@ void join_station_net_now(Run& run) {
   settings.station = {run.station.call, run.log.records[kHeaderRecord]};
   settings.replicas = static_cast<int>(settings.urls.size());
   s.net = join_station_net(settings);
-  run.console.backend.watch_descriptor(s.net->client->wake_descriptor());
-  run.console.peers_polled = [&run] { take_net_news(run); };
+  // The client's eventfd in the key wait; another peer's callback, when the
+  // logger has one, keeps its turn.
+  con::watch_peer(run.console, s.net->client->wake_descriptor(), POLLIN);
+  auto other_peers = run.console.peers_woke;
+  run.console.peers_woke = [&run, other_peers](const std::vector<con::ReadyPeer>& ready,
+                                               bool woken) {
+    if (other_peers) other_peers(ready, woken);
+    take_net_news(run);
+  };
 }
 
 void take_net_news(Run& run) {

@@ -147,6 +147,10 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
        DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
       {"not a grid", 2, wsjtx_qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
        "Not logged: no grid"},
+      {"FT8's sign-off", 2, wsjtx_qso("Q1AW", "RR73", 144'174'000), DigitalOutcome::kRefusedGrid,
+       "Not logged: no grid"},
+      {"a field past R", 2, wsjtx_qso("Q1AW", "FS31", 144'174'000), DigitalOutcome::kRefusedGrid,
+       "Not logged: no grid"},
       {"the log is full", 2, wsjtx_qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kLogFull,
        "Not logged: the log is full", true},
   };
@@ -156,7 +160,10 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
     if (c.contest_kind == 5) log.contest.sprint_band = "432";
     // Every record in use, as far as the logger knows; the file stays short.
     if (c.log_full)
-      log.prepare = [](kestrel::Run& run) { run.log.next_record = kestrel::kLastRecord + 1; };
+      log.prepare = [](kestrel::Run& run) {
+        run.log.records.resize(kestrel::kLastRecord + 1);
+        run.log.next_record = kestrel::kLastRecord + 1;
+      };
     // A Sprint starts on its band; the others ask for one.
     Script keys =
         c.contest_kind == 5 ? Script{} : Script{}.line(c.contest_kind == 2 ? "144" : "432");

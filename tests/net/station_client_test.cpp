@@ -95,7 +95,7 @@ TEST(StationNet, APositionStartedAgainSendsOnlyWhatTheStreamLacks) {
   ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a->net, *a->log) == 0; }, {a.get()}));
   // Killed, the LOG file keeps one more QSO than the stream.
   std::unique_ptr<LogTables> log = std::move(a->log);
-  log->records[log->next_record++] = {"432", "FN201835 1 - 432", "Q3CC"};
+  record_slot(*log, log->next_record++) = {"432", "FN201835 1 - 432", "Q3CC"};
   a.reset();
   TestPosition again("A", server.url());
   again.log = std::move(log);

@@ -30,7 +30,7 @@ std::unique_ptr<LogTables> log_of(const std::vector<QsoRecord>& qsos) {
   auto log = std::make_unique<LogTables>();
   log->records[kHeaderRecord] = {"June VHF QSO Party", "06/12", "2"};
   int record = kFirstQsoRecord;
-  for (const QsoRecord& q : qsos) log->records[record++] = q;
+  for (const QsoRecord& q : qsos) record_slot(*log, record++) = q;
   log->next_record = record;
   log->band_in_use[2] = log->band_in_use[4] = 1;
   return log;

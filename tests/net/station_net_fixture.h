@@ -37,7 +37,7 @@ struct TestPosition {
   }
   void save(const std::string& band, const std::string& call, const std::string& grid_time) {
     const int record = log->next_record++;
-    log->records[record] = {band, grid_time, call};
+    record_slot(*log, record) = {band, grid_time, call};
     send_saved_qso(*net, *log, record, "19930612", grid_time.substr(4, 4) + "00");
   }
   void take() { take_station_news(*net, *log, 0); }

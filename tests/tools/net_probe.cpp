@@ -60,7 +60,7 @@ void save(Position& p, int n) {
   const int r = p.log->next_record++;
   char call[16];
   std::snprintf(call, sizeof call, "Q%dA%04d", n / 10000 % 10, n % 10000);
-  p.log->records[r] = {"144", "FN201800 ", call};
+  kestrel::record_slot(*p.log, r) = {"144", "FN201800 ", call};
   kestrel::send_saved_qso(*p.net, *p.log, r, "19930612", "180000");
 }
 
