@@ -44,14 +44,20 @@ struct NetLog {
   }
 };
 
+// A has logged Q1AW FN20 on 144 at 1832; B's script starts once B has it.
+Script after_q1aw_at_a(TestPosition& a, NetLog& b) {
+  a.save("144", "Q1AW", "FN201832 1 - 144");
+  EXPECT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
+  Script keys;
+  keys.meanwhile(b.wait([](const StationNet& n) { return others_qso_total(n.model) == 1; }));
+  return keys;
+}
+
 TEST(StationLogging, DupesGridsAndScoreOfTheWholeStation) {
   harness::NatsServer server;
   TestPosition a("A", server.url());
-  a.save("144", "Q1AW", "FN201832 1 - 144");
-  ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
   NetLog b(server.url());
-  Script keys;
-  keys.meanwhile(b.wait([](const StationNet& n) { return others_qso_total(n.model) == 1; }));
+  Script keys = after_q1aw_at_a(a, b);
   keys.line("144").line("q1aw");
   keys.line("432").line("q1aw").line("y");
   keys.meanwhile(b.wait([&](const StationNet& n) { return qsos_to_send(n, b.live->log) == 0; }));
@@ -77,11 +83,8 @@ TEST(StationLogging, DupesGridsAndScoreOfTheWholeStation) {
 TEST(StationLogging, TheMessageRowsAndTheStatusLineTellTheStation) {
   harness::NatsServer server;
   TestPosition a("A", server.url());
-  a.save("144", "Q1AW", "FN201832 1 - 144");
-  ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
   NetLog b(server.url());
-  Script keys;
-  keys.meanwhile(b.wait([](const StationNet& n) { return others_qso_total(n.model) == 1; }));
+  Script keys = after_q1aw_at_a(a, b);
   keys.line("144").line("432").line("q1aw");
   harness::LoggerRun r = logging_test::run_logging(b.log, keys);
   const harness::ProgramRun& p = r.program;
@@ -93,6 +96,22 @@ TEST(StationLogging, TheMessageRowsAndTheStatusLineTellTheStation) {
       << p.screen_dump();
   // The band change redrew the status line with the station's score.
   EXPECT_NE(p.line(1).find("Score so far =       1"), std::string::npos) << p.line(1);
+}
+
+TEST(StationLogging, BeamHeadingFromTheGridAnotherPositionLogged) {
+  harness::NatsServer server;
+  TestPosition a("A", server.url());
+  NetLog b(server.url());
+  Script keys = after_q1aw_at_a(a, b);
+  keys.line("144").line("bq1aw").idle(1);
+  const auto prepare = b.log.prepare;
+  b.log.prepare = [&](kestrel::Run& run) {
+    prepare(run);
+    run.station.grid = "FN31";
+  };
+  harness::LoggerRun r = logging_test::run_logging(b.log, keys);
+  EXPECT_NE(r.program.screen_dump().find("Q1AW  FN20"), std::string::npos)
+      << r.program.screen_dump();
 }
 
 TEST(StationLogging, TheSameStationAtTwoPositionsAtOnceIsKeptAtBoth) {
