@@ -67,11 +67,9 @@ int64_t moment_of_save(con::Console& c, const std::string& hhmm) {
 
 // The QSO is in the LOG file, which is the truth: a journal the disk does
 // not take costs it nothing, the submission then dates it by the times.
-void journal_qso(Run& run, const QsoRecord& record, const std::string& hhmm) {
-  if (run.settings.logging_mode != LoggingMode::kRealTime) return;
+void journal_qso(Run& run, const QsoRecord& record, int64_t moment) {
   const std::string name = qso_journal_file_name(run.settings.base_name);
-  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record),
-                                   moment_of_save(run.console, hhmm), 0, ""}))
+  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record), moment, 0, ""}))
     return;
   con::Console& c = run.console;
   con::error_beep(c);
@@ -105,8 +103,12 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     index_appended_qso(log, r);
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
-    journal_qso(run, record, qso.time);
-    net_qso_saved(run, r);
+    // One moment for the journal and the station net alike; none after the
+    // contest, whose times are typed and whose clock date is not the QSO's.
+    const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
+    const int64_t moment = real_time ? moment_of_save(run.console, qso.time) : 0;
+    if (real_time) journal_qso(run, record, moment);
+    net_qso_saved(run, r, moment);
     if (new_grid) {
       ++log.grid_count[b];
       l.new_grid = true;

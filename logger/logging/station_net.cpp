@@ -9,6 +9,7 @@
 
 #include "colours.h"
 #include "console.h"
+#include "digital/received_qso.h"
 #include "score/score.h"
 
 namespace kestrel {
@@ -102,17 +103,10 @@ int station_grid_count(const Run& run, int band_index) {
   return station_totals(model(run), run.log).grids[band_index];
 }
 
-void net_qso_saved(Run& run, int record) {
+void net_qso_saved(Run& run, int record, int64_t moment) {
   if (!on_station_net(run)) return;
-  std::string date, time;
-  if (run.settings.logging_mode == LoggingMode::kRealTime) {
-    const std::string d = con::date_text(run.console);  // mm-dd-yyyy
-    const std::string t = con::time_text(run.console);  // hh:mm:ss
-    date = d.substr(6, 4) + d.substr(0, 2) + d.substr(3, 2);
-    time = t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
-    // The clock's minute may have ticked over since the QSO's time was taken.
-    if (time.substr(0, 4) != time_of(run.log.records[record])) time.clear(), date.clear();
-  }
+  const std::string date = moment ? adif_date_of(moment) : "";
+  const std::string time = moment ? adif_time_of(moment) : "";
   send_saved_qso(*run.station_net.net, run.log, record, date, time);
 }
 

@@ -31,9 +31,9 @@ std::string worked_at_text(const StationQso& q);
 bool station_has_grid(const Run& run, const std::string& band, const std::string& grid);
 // The station's grids on the band: the next new grid's number is one more.
 int station_grid_count(const Run& run, int band_index);
-// After the LOG append of `record` in real time (the clock's moment) or
-// after the contest (no moment).
-void net_qso_saved(Run& run, int record);
+// After the LOG append of `record`: `moment` the clock's seconds since 1970
+// of its save in real time, 0 after the contest (no moment).
+void net_qso_saved(Run& run, int record, int64_t moment);
 // After a log change: the whole log again, as a new generation.
 void net_log_changed(Run& run);
 // The station's score, counted as the status line shows it.
