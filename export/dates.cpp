@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 
+#include "data/log_names.h"
 #include "submission.h"
 #include "text.h"
 
@@ -253,10 +254,10 @@ std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, con
     // A journal's date is the QSO's own, whatever the header's start date
     // (a log created the evening before) makes of the period.
     if (m.from_journal || period.holds(m.when)) continue;
-    error = options.base_name + ".LOG: QSO " + std::to_string(i + 1) + " (" + q.band + " at " +
-            kestrel::time_of(q) + ") would be dated " + contest_date(log, m.when.day) +
-            ", outside the contest period " + moment_text(log, period.first) + " to " +
-            moment_text(log, period.last) +
+    error = kestrel::log_file_name(options.base_name) + ": QSO " + std::to_string(i + 1) + " (" +
+            q.band + " at " + kestrel::time_of(q) + ") would be dated " +
+            contest_date(log, m.when.day) + ", outside the contest period " +
+            moment_text(log, period.first) + " to " + moment_text(log, period.last) +
             (options.day_change_by_band
                  ? "; give the band's first day with --band-start " + q.band + "=DAY"
                  : "; if the log was entered band by band, use --day-change-by-band");

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "data/log_names.h"
 #include "net/credentials.h"
 #include "net/station_client.h"
 #include "net/station_model.h"
@@ -107,8 +108,8 @@ std::optional<StationSubmission> positions_submission(const Options& options,
     if (!positions.empty() &&
         !kestrel::same_contest(log->log->records[kestrel::kHeaderRecord],
                                positions[0].log.log->records[kestrel::kHeaderRecord])) {
-      error = name + ".LOG: contest " + contest_text(*log) + ", not the " +
-              contest_text(positions[0].log) + " of " + names[0] + ".LOG";
+      error = kestrel::log_file_name(name) + ": contest " + contest_text(*log) + ", not the " +
+              contest_text(positions[0].log) + " of " + kestrel::log_file_name(names[0]);
       return std::nullopt;
     }
     positions.push_back({name, std::move(*log)});
