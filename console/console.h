@@ -48,6 +48,19 @@ struct Screen {
   const Cell& at(int r, int c) const { return cells[(r - 1) * kCols + (c - 1)]; }
 };
 
+// Where a datagram came from: the IPv4 address and port a reply goes to.
+struct DatagramSender {
+  std::string address;  // "127.0.0.1"
+  int port = 0;
+  bool operator==(const DatagramSender&) const = default;
+};
+
+struct Datagram {
+  std::string bytes;
+  DatagramSender from;
+  bool operator==(const Datagram&) const = default;
+};
+
 // What a program needs from the machine. The terminal backend reaches a real
 // terminal; the scripted backend replays keys and a fake clock for tests.
 struct Backend {
@@ -73,7 +86,10 @@ struct Backend {
   // listening, else the reason it cannot.
   virtual std::string listen_datagrams(const std::string& address, int port);
   // The datagrams received and not yet taken, oldest first.
-  virtual std::vector<std::string> take_datagrams() { return {}; }
+  virtual std::vector<Datagram> take_datagrams() { return {}; }
+  // Sends one datagram from the listening socket, without waiting; one the
+  // system cannot take now is dropped, as UDP may drop it anyway.
+  virtual void send_datagram(const DatagramSender&, std::string_view) {}
 };
 
 // The whole console state of one program run.
@@ -90,7 +106,7 @@ struct Console {
   // Called with the datagrams received since the last poll, oldest first,
   // as the keyboard is polled (never with none); unset while nothing
   // listens. One call a batch lets the program write them all at once.
-  std::function<void(const std::vector<std::string>&)> datagrams_arrived;
+  std::function<void(const std::vector<Datagram>&)> datagrams_arrived;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.
@@ -160,6 +176,8 @@ std::string wait_key(Console& c);
 std::string listen_datagrams(Console& c, const std::string& address, int port);
 // Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
+// A reply to the program a datagram came from (see Backend::send_datagram).
+void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes);
 // Numeric value of one key, as single-key menus take it.
 int key_value(std::string_view key);
 // Prints the prompt, reads with echo until Enter, Backspace removes the last

@@ -37,6 +37,7 @@ bool parse_address_and_port(const std::string& text, std::string& address, int& 
 }
 
 UdpListener::~UdpListener() {
+  if (send_fd_ >= 0 && send_fd_ != fd_) ::close(send_fd_);
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -75,21 +76,43 @@ std::string UdpListener::open(const std::string& address, int port) {
     }
   }
   fd_ = fd;
+  send_fd_ = multicast ? ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) : fd;
   buffer_.resize(kMaxDatagramBytes);
   return "";
 }
 
-std::vector<std::string> UdpListener::read_waiting() {
-  std::vector<std::string> received;
+std::vector<Datagram> UdpListener::read_waiting() {
+  std::vector<Datagram> received;
   if (fd_ < 0) return received;
   while (received.size() < kDatagramsPerRead) {
-    const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_TRUNC);
+    sockaddr_in from{};
+    socklen_t from_size = sizeof from;
+    const ssize_t n = ::recvfrom(fd_, buffer_.data(), buffer_.size(), MSG_TRUNC,
+                                 reinterpret_cast<sockaddr*>(&from), &from_size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;  // nothing more waiting (or an error the next read sees again)
     if (static_cast<size_t>(n) > buffer_.size()) continue;  // longer than any message taken
-    received.emplace_back(buffer_.data(), static_cast<size_t>(n));
+    char address[INET_ADDRSTRLEN] = "";
+    if (from.sin_family == AF_INET) inet_ntop(AF_INET, &from.sin_addr, address, sizeof address);
+    received.push_back({std::string(buffer_.data(), static_cast<size_t>(n)),
+                        {address, from.sin_family == AF_INET ? ntohs(from.sin_port) : 0}});
   }
   return received;
+}
+
+bool UdpListener::send_to(const DatagramSender& to, std::string_view bytes) {
+  sockaddr_in where{};
+  where.sin_family = AF_INET;
+  where.sin_port = htons(static_cast<uint16_t>(to.port));
+  if (send_fd_ < 0 || to.port < 1 || to.port > 65535 ||
+      inet_pton(AF_INET, to.address.c_str(), &where.sin_addr) != 1)
+    return false;
+  ssize_t n;
+  do {
+    n = ::sendto(send_fd_, bytes.data(), bytes.size(), MSG_DONTWAIT,
+                 reinterpret_cast<const sockaddr*>(&where), sizeof where);
+  } while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(bytes.size());
 }
 
 }  // namespace con

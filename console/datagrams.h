@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "console.h"
 
 namespace con {
 
@@ -32,11 +35,17 @@ class UdpListener {
   bool is_open() const { return fd_ >= 0; }
   // For poll(): readable when a datagram waits.
   int fd() const { return fd_; }
-  // The datagrams waiting now, at most kDatagramsPerRead; never waits.
-  std::vector<std::string> read_waiting();
+  // The datagrams waiting now, at most kDatagramsPerRead, each with its
+  // sender; never waits.
+  std::vector<Datagram> read_waiting();
+  // Sends from the listening port (from a port of its own when listening
+  // on a multicast group, which is no address to send from); never waits.
+  // False when the system did not take it.
+  bool send_to(const DatagramSender& to, std::string_view bytes);
 
  private:
   int fd_ = -1;
+  int send_fd_ = -1;  // fd_, or the socket replies to a multicast group's senders go from
   // Room for the largest datagram, made once when the socket opens.
   std::vector<char> buffer_;
 };

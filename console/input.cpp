@@ -39,12 +39,16 @@ std::string poll_key(Console& c) {
 
 void deliver_datagrams(Console& c) {
   if (!c.datagrams_arrived) return;
-  const std::vector<std::string> datagrams = c.backend.take_datagrams();
+  const std::vector<Datagram> datagrams = c.backend.take_datagrams();
   if (!datagrams.empty()) c.datagrams_arrived(datagrams);
 }
 
 std::string listen_datagrams(Console& c, const std::string& address, int port) {
   return c.backend.listen_datagrams(address, port);
+}
+
+void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes) {
+  c.backend.send_datagram(to, bytes);
 }
 
 std::string wait_key(Console& c) {

@@ -13,6 +13,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       line.help = true;
     } else if (arg == "--no-wsjtx") {
       line.digital.listen = false;
+    } else if (arg == "--no-highlights") {
+      line.digital.highlights = false;
     } else if (arg == "--wsjtx" || arg.rfind("--wsjtx=", 0) == 0) {
       std::string value;
       if (arg == "--wsjtx") {
@@ -32,7 +34,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string help_text() {
-  return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx]\n"
+  return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx] [--no-highlights]\n"
          "\n"
          "The contest logger. Start it in the directory of your contest files;\n"
          "everything else is asked on the screen.\n"
@@ -44,10 +46,16 @@ std::string help_text() {
          "moment it arrives: one the logger was stopped before it could log is\n"
          "logged when the log is next retrieved in real time.\n"
          "\n"
+         "It also judges every station WSJT-X decodes against the log on the band\n"
+         "of WSJT-X's dial: the command FT lists the last two periods' decodes,\n"
+         "new grids first, and WSJT-X colours them (new grid, new call, dupe)\n"
+         "when its \"Accept UDP requests\" setting is ticked.\n"
+         "\n"
          "  --wsjtx ADDRESS:PORT  listen there for WSJT-X (its \"UDP Server\"\n"
          "                        setting); default 127.0.0.1:2237. A multicast\n"
          "                        group such as 224.0.0.1:2237 is joined.\n"
          "  --no-wsjtx            do not listen for WSJT-X\n"
+         "  --no-highlights       do not colour WSJT-X's decodes\n"
          "  --help                this text\n";
 }
 

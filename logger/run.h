@@ -9,6 +9,7 @@
 #include "data/station_data.h"
 #include "score/score_state.h"
 #include "state/aids_state.h"
+#include "state/band_activity_state.h"
 #include "state/digital_state.h"
 #include "state/logging_state.h"
 #include "state/printout_state.h"
@@ -29,6 +30,7 @@ struct Run {
   PrintoutState printout;
   AidsState aids;
   DigitalState digital;
+  BandActivityState band_activity;
 };
 
 }  // namespace kestrel

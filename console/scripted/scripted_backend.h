@@ -14,9 +14,14 @@ namespace con {
 // Thrown when the program asks for a key after the script has run out.
 struct ScriptEnded {};
 
+// Where a script's datagrams come from unless it says otherwise: a
+// WSJT-X on this machine.
+inline const DatagramSender kScriptedSender{"127.0.0.1", 50237};
+
 struct ScriptStep {
   enum class Kind { kKey, kIdle, kUntil, kMeanwhile, kDatagram } kind = Kind::kKey;
   std::string key;               // kKey; kDatagram: its bytes
+  DatagramSender from;           // kDatagram
   double seconds = 0;            // kIdle: how long; kUntil: clock time (epoch seconds)
   std::function<void()> action;  // kMeanwhile
 };
@@ -36,7 +41,7 @@ class Script {
   // operator freeing disk space in another window.
   Script& meanwhile(std::function<void()> action);
   // A datagram arriving now (dropped when the program does not listen).
-  Script& datagram(std::string bytes);
+  Script& datagram(std::string bytes, DatagramSender from = kScriptedSender);
   const std::vector<ScriptStep>& steps() const { return steps_; }
 
  private:
@@ -64,13 +69,16 @@ class ScriptedBackend : public Backend {
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
-  std::vector<std::string> take_datagrams() override;
+  std::vector<Datagram> take_datagrams() override;
+  void send_datagram(const DatagramSender& to, std::string_view bytes) override;
 
   // What listen_datagrams answers: "" (listening) or the reason it cannot.
   void set_listen_failure(std::string reason) { listen_failure_ = std::move(reason); }
   // "127.0.0.1:2237" once the program listens there, else "".
   const std::string& listening_on() const { return listening_on_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
+  // What the program sent, in order, each with where it went.
+  const std::vector<Datagram>& sent() const { return sent_; }
   const std::string& printed() const { return printed_; }
   int presents() const { return presents_; }
   bool script_done() const { return next_ >= steps_.size(); }
@@ -86,7 +94,8 @@ class ScriptedBackend : public Backend {
   int presents_ = 0;
   std::string listen_failure_;
   std::string listening_on_;
-  std::vector<std::string> received_;
+  std::vector<Datagram> received_;
+  std::vector<Datagram> sent_;
 };
 
 }  // namespace con

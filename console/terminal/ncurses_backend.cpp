@@ -228,10 +228,10 @@ bool NcursesBackend::wait_input(double seconds, bool keyboard) {
     guard_die_of(SIGHUP);
   }
   if (!datagrams || fds[socket].revents == 0) return false;
-  std::vector<std::string> got = listener_.read_waiting();
+  std::vector<Datagram> got = listener_.read_waiting();
   const size_t room = kMaxReceived - received_.size();
   if (got.size() > room) got.resize(room);
-  for (std::string& datagram : got) received_.push_back(std::move(datagram));
+  for (Datagram& datagram : got) received_.push_back(std::move(datagram));
   return !got.empty();
 }
 
@@ -305,10 +305,14 @@ std::string NcursesBackend::listen_datagrams(const std::string& address, int por
   return listener_.open(address, port);
 }
 
-std::vector<std::string> NcursesBackend::take_datagrams() {
-  std::vector<std::string> taken;
+std::vector<Datagram> NcursesBackend::take_datagrams() {
+  std::vector<Datagram> taken;
   taken.swap(received_);
   return taken;
+}
+
+void NcursesBackend::send_datagram(const DatagramSender& to, std::string_view bytes) {
+  listener_.send_to(to, bytes);
 }
 
 }  // namespace con

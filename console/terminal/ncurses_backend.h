@@ -37,7 +37,8 @@ class NcursesBackend : public Backend {
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
-  std::vector<std::string> take_datagrams() override;
+  std::vector<Datagram> take_datagrams() override;
+  void send_datagram(const DatagramSender& to, std::string_view bytes) override;
 
  private:
   void start_colours();
@@ -65,7 +66,7 @@ class NcursesBackend : public Backend {
   int cursor_shown_ = -1;
   int printer_fd_ = -1;
   UdpListener listener_;
-  std::vector<std::string> received_;  // not yet taken by the program
+  std::vector<Datagram> received_;  // not yet taken by the program
 };
 
 }  // namespace con

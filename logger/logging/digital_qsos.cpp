@@ -12,6 +12,7 @@
 #include "console.h"
 #include "digital/band_plan.h"
 #include "digital/journal.h"
+#include "logging/band_activity.h"
 #include "logging/logging_steps.h"
 #include "records.h"
 
@@ -197,16 +198,17 @@ void start_listening(Run& run) {
                std::to_string(d.options.port) + ": " + reason;
     return;
   }
-  c.datagrams_arrived = [&run](const std::vector<std::string>& datagrams) {
+  c.datagrams_arrived = [&run](const std::vector<con::Datagram>& datagrams) {
     take_datagrams(run, datagrams);
+    take_band_activity(run, datagrams);
   };
 }
 
-void take_datagrams(Run& run, const std::vector<std::string>& datagrams) {
+void take_datagrams(Run& run, const std::vector<con::Datagram>& datagrams) {
   DigitalState& d = run.digital;
   std::vector<ReceivedQso> fresh;
-  for (const std::string& datagram : datagrams) {
-    const std::optional<WsjtxMessage> message = decode_wsjtx(datagram);
+  for (const con::Datagram& datagram : datagrams) {
+    const std::optional<WsjtxMessage> message = decode_wsjtx(datagram.bytes);
     if (!message) continue;
     const std::optional<ReceivedQso> qso = received_qso_of(*message);
     if (!qso || seen_before(d, *qso)) continue;

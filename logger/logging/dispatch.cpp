@@ -8,10 +8,12 @@
 #include "console.h"
 #include "edit/log_changes.h"
 #include "kestsubs/help_screens.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
 #include "logging/summary.h"
+#include "print/band_listing.h"
 #include "print/print_menu.h"
 #include "print/screen_listings.h"
 
@@ -92,6 +94,7 @@ Redraw check_summary(Run& run, const std::string&) {
 // Logging ends here: digital QSOs from now on are journalled, not logged.
 [[noreturn]] void end_logging(Run& run, bool form_feed) {
   end_digital_logging(run);
+  end_band_watch(run);
   enter_print_menu(run, form_feed);
 }
 
@@ -108,7 +111,8 @@ Redraw change_log(Run& run, const std::string&) {
 }
 
 Redraw help(Run& run, const std::string&) {
-  kestsubs::show_help_screens(run.console, run.settings.base_name, !run.logging.rover_grid.empty());
+  kestsubs::show_help_screens(run.console, run.settings.base_name, !run.logging.rover_grid.empty(),
+                              wsjtx_heard(run));
   con::clear_screen(run.console);
   return Redraw::kUsual;
 }
@@ -125,6 +129,12 @@ Redraw list_grids(Run& run, const std::string&) {
 
 Redraw choose_grids_again(Run& run, const std::string&) {
   grids_to_work(run, true);
+  return Redraw::kUsual;
+}
+
+// Until WSJT-X is heard, FT is an entry like any other of two characters.
+Redraw list_decodes(Run& run, const std::string&) {
+  if (wsjtx_heard(run)) band_listing_screen(run);
   return Redraw::kUsual;
 }
 
@@ -160,6 +170,7 @@ constexpr Command kCommands[] = {
     {"SC", Match::kWord, list_last_qsos},
     {"G", Match::kWord, list_grids},
     {"GG", Match::kWord, choose_grids_again},
+    {"FT", Match::kWord, list_decodes},
 };
 
 bool matches(const Command& command, const std::string& entry) {

@@ -3,6 +3,7 @@
 #include "logging/logging.h"
 
 #include "aids/beams.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
@@ -50,6 +51,7 @@ void run_logging(Run& run) {
   note_rover_at_start(run);
   take_unsettled_qsos(run);
   start_listening(run);
+  start_band_watch(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {

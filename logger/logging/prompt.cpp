@@ -6,6 +6,7 @@
 #include "aids/alarms.h"
 #include "colours.h"
 #include "console.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 
@@ -96,6 +97,7 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       run.aids.alarm_sounded = false;
       l.new_grid = false;
       if (key.empty() && digital_qsos_waiting(run)) return log_waiting_digital_qsos(run);
+      draw_band_notice(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);
       if (second == shown_second) continue;
@@ -105,6 +107,7 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       draw_idle_line(run);
     }
     if (key[0] == kEnter && key.size() == 1) {
+      draw_band_notice(run, true);
       l.typing = true;
       return l.entry;
     }

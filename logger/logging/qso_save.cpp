@@ -8,6 +8,7 @@
 #include "data/log_file.h"
 #include "digital/qso_journal.h"
 #include "digital/received_qso.h"
+#include "logging/band_activity.h"
 #include "logging/logging_steps.h"
 #include "print/log_pages.h"
 #include "print/log_sheets.h"
@@ -102,6 +103,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
     journal_qso(run, record, qso.time);
+    band_watch_after_qso(run);
     if (new_grid) {
       log.grid_count[b] = grid_number;
       l.new_grid = true;
