@@ -90,6 +90,8 @@ struct Backend {
   // Sends one datagram from the listening socket, without waiting; one the
   // system cannot take now is dropped, as UDP may drop it anyway.
   virtual void send_datagram(const DatagramSender&, std::string_view) {}
+  // Gives the port back; datagrams not yet taken are dropped.
+  virtual void stop_listening() {}
 };
 
 // The whole console state of one program run.
@@ -103,9 +105,10 @@ struct Console {
   Screen screen;
   int printer_col = 1;
   std::string printer_line;  // bytes of the printer line not yet ended
-  // Called with the datagrams received since the last poll, oldest first,
-  // as the keyboard is polled (never with none); unset while nothing
-  // listens. One call a batch lets the program write them all at once.
+  // Called at every poll of the keyboard with the datagrams received since
+  // the last poll, oldest first (often none, so that a program can also
+  // try again what it could not do, such as listening on a busy port).
+  // One call a batch lets the program write them all at once.
   std::function<void(const std::vector<Datagram>&)> datagrams_arrived;
 };
 
@@ -174,6 +177,7 @@ std::string poll_key(Console& c);
 std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
 std::string listen_datagrams(Console& c, const std::string& address, int port);
+void stop_listening(Console& c);
 // Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
 // A reply to the program a datagram came from (see Backend::send_datagram).

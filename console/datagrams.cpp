@@ -16,6 +16,17 @@ bool is_multicast(in_addr address) {
   return (ntohl(address.s_addr) >> 28) == 0xE;
 }
 
+// As large as asked for, when the kernel allows; a privileged program may
+// go past the system's cap.
+void enlarge_receive_buffer(int fd) {
+  const int want = kReceiveBufferBytes;
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &want, sizeof want);
+  int granted = 0;
+  socklen_t size = sizeof granted;
+  if (::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &granted, &size) == 0 && granted < want)
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &want, sizeof want);
+}
+
 }  // namespace
 
 bool parse_address_and_port(const std::string& text, std::string& address, int& port) {
@@ -37,8 +48,21 @@ bool parse_address_and_port(const std::string& text, std::string& address, int& 
 }
 
 UdpListener::~UdpListener() {
+  close();
+}
+
+void UdpListener::close() {
   if (send_fd_ >= 0 && send_fd_ != fd_) ::close(send_fd_);
+  send_fd_ = -1;
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+int UdpListener::receive_buffer_bytes() const {
+  int granted = 0;
+  socklen_t size = sizeof granted;
+  if (fd_ < 0 || ::getsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &granted, &size) != 0) return 0;
+  return granted;
 }
 
 std::string UdpListener::open(const std::string& address, int port) {
@@ -75,6 +99,7 @@ std::string UdpListener::open(const std::string& address, int port) {
       return reason;
     }
   }
+  enlarge_receive_buffer(fd);
   fd_ = fd;
   send_fd_ = multicast ? ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) : fd;
   buffer_.resize(kMaxDatagramBytes);

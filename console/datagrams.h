@@ -13,9 +13,13 @@ namespace con {
 
 // The largest datagram taken; a longer one is dropped whole.
 constexpr size_t kMaxDatagramBytes = 65536;
-// How many datagrams one read takes at most, so a flood cannot hold up the
-// keyboard: the rest wait in the socket for the next read.
-constexpr size_t kDatagramsPerRead = 32;
+// How many datagrams one read takes at most: a burst of QSOs at once, yet a
+// flood cannot hold up the keyboard (the rest wait for the next read).
+constexpr size_t kDatagramsPerRead = 1024;
+// The socket's receive buffer asked for: room for a burst of 1,000 QSOs
+// (a QSO's datagram takes up to 2 KB of the kernel's accounting) while the
+// program is busy saving. The kernel may grant less (net.core.rmem_max).
+constexpr int kReceiveBufferBytes = 1000 * 2048;
 
 // An IPv4 address and a port as typed: "127.0.0.1:2237". False when the
 // text is not of that form or the port is not 1 to 65535.
@@ -33,6 +37,9 @@ class UdpListener {
   // cannot, in a few words ("Address already in use").
   std::string open(const std::string& address, int port);
   bool is_open() const { return fd_ >= 0; }
+  void close();
+  // The receive buffer the kernel granted, as it counts it.
+  int receive_buffer_bytes() const;
   // For poll(): readable when a datagram waits.
   int fd() const { return fd_; }
   // The datagrams waiting now, at most kDatagramsPerRead, each with its

@@ -38,9 +38,7 @@ std::string poll_key(Console& c) {
 }
 
 void deliver_datagrams(Console& c) {
-  if (!c.datagrams_arrived) return;
-  const std::vector<Datagram> datagrams = c.backend.take_datagrams();
-  if (!datagrams.empty()) c.datagrams_arrived(datagrams);
+  if (c.datagrams_arrived) c.datagrams_arrived(c.backend.take_datagrams());
 }
 
 std::string listen_datagrams(Console& c, const std::string& address, int port) {
@@ -49,6 +47,10 @@ std::string listen_datagrams(Console& c, const std::string& address, int port) {
 
 void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes) {
   c.backend.send_datagram(to, bytes);
+}
+
+void stop_listening(Console& c) {
+  c.backend.stop_listening();
 }
 
 std::string wait_key(Console& c) {

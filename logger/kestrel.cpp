@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "logging/digital_qsos.h"
 #include "logging/logging.h"
 #include "run.h"
 #include "startup/startup.h"
@@ -16,6 +17,8 @@ int kestrel_main(con::Console& c) {
 int run_kestrel(con::Console& c, const DigitalOptions& digital) {
   auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
   run->digital.options = digital;
+  // QSOs from WSJT-X are taken from the start on, before a log is chosen.
+  start_listening(*run);
   run_startup(*run);
   run_logging(*run);
 }

@@ -4,6 +4,7 @@
 #   logger/data/     console/ and data/ headers
 #   logger/score/    console/, data/ and score/ headers
 #   logger/digital/  console/, data/ and digital/ headers
+#   logger/rig/      console/, data/, digital/ and rig/ headers
 # (and the standard library). Its files make no console call (every screen,
 # key, tone and printer call takes the Console) and never end the program.
 # Prints each offending line and fails when there is one.
@@ -28,4 +29,5 @@ check() {
 check data "data"
 check score "data|score"
 check digital "data|digital"
+check rig "data|digital|rig"
 exit $status

@@ -131,12 +131,18 @@ void ScriptedBackend::printer_write(std::string_view bytes) {
 }
 
 std::string ScriptedBackend::listen_datagrams(const std::string& address, int port) {
+  ++listen_tries_;
   if (listen_failure_.empty()) listening_on_ = address + ":" + std::to_string(port);
   return listen_failure_;
 }
 
 void ScriptedBackend::send_datagram(const DatagramSender& to, std::string_view bytes) {
   sent_.push_back({std::string(bytes), to});
+}
+
+void ScriptedBackend::stop_listening() {
+  listening_on_.clear();
+  received_.clear();
 }
 
 std::vector<Datagram> ScriptedBackend::take_datagrams() {

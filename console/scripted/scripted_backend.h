@@ -71,9 +71,12 @@ class ScriptedBackend : public Backend {
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<Datagram> take_datagrams() override;
   void send_datagram(const DatagramSender& to, std::string_view bytes) override;
+  void stop_listening() override;
 
-  // What listen_datagrams answers: "" (listening) or the reason it cannot.
+  // What listen_datagrams answers: "" (listening) or the reason it cannot;
+  // a test may free the port later with "".
   void set_listen_failure(std::string reason) { listen_failure_ = std::move(reason); }
+  int listen_tries() const { return listen_tries_; }
   // "127.0.0.1:2237" once the program listens there, else "".
   const std::string& listening_on() const { return listening_on_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
@@ -94,6 +97,7 @@ class ScriptedBackend : public Backend {
   int presents_ = 0;
   std::string listen_failure_;
   std::string listening_on_;
+  int listen_tries_ = 0;
   std::vector<Datagram> received_;
   std::vector<Datagram> sent_;
 };

@@ -28,7 +28,7 @@ constexpr int kEscapeDelayMs = 25;  // Esc alone, not the start of a key's seque
 constexpr const char* kPrinterFile = "PRINTER.PRN";
 // Datagrams kept for a program that does not take them (during a tone or a
 // pause); beyond this the socket is left unread until they are taken.
-constexpr size_t kMaxReceived = 256;
+constexpr size_t kMaxReceived = 4096;
 
 double monotonic_seconds() {
   timespec t{};
@@ -303,6 +303,11 @@ void NcursesBackend::printer_write(std::string_view bytes) {
 
 std::string NcursesBackend::listen_datagrams(const std::string& address, int port) {
   return listener_.open(address, port);
+}
+
+void NcursesBackend::stop_listening() {
+  listener_.close();
+  received_.clear();
 }
 
 std::vector<Datagram> NcursesBackend::take_datagrams() {

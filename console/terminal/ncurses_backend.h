@@ -39,6 +39,7 @@ class NcursesBackend : public Backend {
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<Datagram> take_datagrams() override;
   void send_datagram(const DatagramSender& to, std::string_view bytes) override;
+  void stop_listening() override;
 
  private:
   void start_colours();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "data/log_tables.h"
 #include "digital/adif.h"
 #include "records.h"
 
@@ -26,7 +27,10 @@ constexpr struct {
     {DigitalOutcome::kLogFull, "refused: log full"},
     {DigitalOutcome::kNotSaved, "not saved"},
     {DigitalOutcome::kAfterLogging, "not logged: after logging ended"},
+    {DigitalOutcome::kHandedOn, "kept in the journal of its log"},
 };
+
+constexpr const char* kIntentText = "to be logged";
 
 std::string safe(std::string_view text) {
   std::string out;
@@ -69,8 +73,10 @@ std::string journal_header_text() {
          adif_field("ADIF_VER", "3.1.4") + adif_field("PROGRAMID", "KESTREL") + "<EOH>\r\n";
 }
 
-std::string journal_record_text(const JournalEntry& e) {
-  const ReceivedQso& q = e.qso;
+namespace {
+
+AdifRecord record_of(const ReceivedQso& q, const std::string& outcome, const std::string& call,
+                     const std::string& band, const std::string& time) {
   AdifRecord r;
   r.emplace_back("CALL", safe(q.call));
   r.emplace_back("GRIDSQUARE", safe(q.grid));
@@ -81,18 +87,87 @@ std::string journal_record_text(const JournalEntry& e) {
   r.emplace_back("RST_SENT", safe(q.report_sent));
   r.emplace_back("RST_RCVD", safe(q.report_received));
   r.emplace_back("TX_PWR", safe(q.tx_power));
-  r.emplace_back("APP_KESTREL_OUTCOME", outcome_text(e.outcome));
-  r.emplace_back("APP_KESTREL_CALL", safe(e.log_call));
-  r.emplace_back("APP_KESTREL_BAND", safe(e.log_band));
-  r.emplace_back("APP_KESTREL_TIME", safe(e.log_time));
+  r.emplace_back("APP_KESTREL_OUTCOME", outcome);
+  r.emplace_back("APP_KESTREL_CALL", safe(call));
+  r.emplace_back("APP_KESTREL_BAND", safe(band));
+  r.emplace_back("APP_KESTREL_TIME", safe(time));
+  return r;
+}
+
+ReceivedQso qso_of(const AdifRecord& r) {
+  ReceivedQso q;
+  q.call = adif_value(r, "CALL");
+  q.grid = adif_value(r, "GRIDSQUARE");
+  q.mode = adif_value(r, "MODE");
+  q.frequency_hz = frequency_hz_of(adif_value(r, "FREQ"));
+  q.time_on = adif_date_time(adif_value(r, "QSO_DATE"), adif_value(r, "TIME_ON"));
+  q.time_off = adif_date_time(adif_value(r, "QSO_DATE_OFF"), adif_value(r, "TIME_OFF"));
+  q.report_sent = adif_value(r, "RST_SENT");
+  q.report_received = adif_value(r, "RST_RCVD");
+  q.tx_power = adif_value(r, "TX_PWR");
+  return q;
+}
+
+// The record of a QSO as received, the same in all of its records.
+std::string received_key(const ReceivedQso& q) {
+  return journal_record_text({q, DigitalOutcome::kReceived, "", "", ""});
+}
+
+// An outcome that leaves the QSO to be logged later.
+bool keeps_it(DigitalOutcome outcome) {
+  return outcome == DigitalOutcome::kNotSaved || outcome == DigitalOutcome::kAfterLogging;
+}
+
+}  // namespace
+
+std::string journal_record_text(const JournalEntry& e) {
+  return adif_record_text(
+      record_of(e.qso, outcome_text(e.outcome), e.log_call, e.log_band, e.log_time));
+}
+
+std::string intent_record_text(const LogIntent& intent) {
+  AdifRecord r =
+      record_of(intent.qso, kIntentText, intent.log_call, intent.log_band, intent.log_time);
+  r.emplace_back("APP_KESTREL_RECORD", std::to_string(intent.record));
   return adif_record_text(r);
 }
 
+std::vector<LogIntent> read_intents(std::string_view bytes) {
+  std::vector<LogIntent> intents;
+  for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
+    const std::string record = adif_value(r, "APP_KESTREL_RECORD");
+    if (adif_value(r, "APP_KESTREL_OUTCOME") != kIntentText || record.empty() ||
+        !all_digits(record) || record.size() > 6)
+      continue;
+    intents.push_back({qso_of(r), std::stoi(record), adif_value(r, "APP_KESTREL_CALL"),
+                       adif_value(r, "APP_KESTREL_BAND"), adif_value(r, "APP_KESTREL_TIME")});
+  }
+  return intents;
+}
+
+bool same_received_qso(const ReceivedQso& a, const ReceivedQso& b) {
+  return received_key(a) == received_key(b);
+}
+
+namespace {
+
+// After the header when the file is new, in one synced write.
+bool append_records(const std::string& path, const std::string& records) {
+  const std::string header = con::file_size(path) <= 0 ? journal_header_text() : "";
+  return con::append_synced(path, header + records);
+}
+
+}  // namespace
+
 bool append_to_journal(const std::string& path, const std::vector<JournalEntry>& entries) {
   if (entries.empty()) return true;
-  std::string bytes = con::file_size(path) <= 0 ? journal_header_text() : "";
+  std::string bytes;
   for (const JournalEntry& entry : entries) bytes += journal_record_text(entry);
-  return con::append_synced(path, bytes);
+  return append_records(path, bytes);
+}
+
+bool append_intent(const std::string& path, const LogIntent& intent) {
+  return append_records(path, intent_record_text(intent));
 }
 
 std::vector<JournalEntry> read_journal(std::string_view bytes) {
@@ -103,15 +178,7 @@ std::vector<JournalEntry> read_journal(std::string_view bytes) {
     if (!outcome) continue;
     JournalEntry e;
     e.outcome = *outcome;
-    e.qso.call = adif_value(r, "CALL");
-    e.qso.grid = adif_value(r, "GRIDSQUARE");
-    e.qso.mode = adif_value(r, "MODE");
-    e.qso.frequency_hz = frequency_hz_of(adif_value(r, "FREQ"));
-    e.qso.time_on = adif_date_time(adif_value(r, "QSO_DATE"), adif_value(r, "TIME_ON"));
-    e.qso.time_off = adif_date_time(adif_value(r, "QSO_DATE_OFF"), adif_value(r, "TIME_OFF"));
-    e.qso.report_sent = adif_value(r, "RST_SENT");
-    e.qso.report_received = adif_value(r, "RST_RCVD");
-    e.qso.tx_power = adif_value(r, "TX_PWR");
+    e.qso = qso_of(r);
     e.log_call = adif_value(r, "APP_KESTREL_CALL");
     e.log_band = adif_value(r, "APP_KESTREL_BAND");
     e.log_time = adif_value(r, "APP_KESTREL_TIME");
@@ -121,14 +188,10 @@ std::vector<JournalEntry> read_journal(std::string_view bytes) {
 }
 
 std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries) {
-  // The record of a QSO as received, the same in both of its records.
-  const auto key = [](const JournalEntry& e) {
-    return journal_record_text({e.qso, DigitalOutcome::kReceived, "", "", ""});
-  };
   std::map<std::string, std::deque<size_t>> open;
   std::vector<bool> settled(entries.size(), false);
   for (size_t i = 0; i < entries.size(); ++i) {
-    std::deque<size_t>& same = open[key(entries[i])];
+    std::deque<size_t>& same = open[received_key(entries[i].qso)];
     if (entries[i].outcome == DigitalOutcome::kReceived) {
       same.push_back(i);
     } else if (!same.empty()) {
@@ -142,6 +205,35 @@ std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries
       unsettled.push_back(entries[i].qso);
   }
   return unsettled;
+}
+
+std::vector<ReceivedQso> qsos_still_to_log(const std::vector<JournalEntry>& entries) {
+  // For each QSO its received records not yet settled, and those an outcome
+  // kept: a later outcome of the QSO takes an unsettled one first.
+  std::map<std::string, std::deque<size_t>> open, kept;
+  std::vector<bool> to_log(entries.size(), false);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string key = received_key(entries[i].qso);
+    if (entries[i].outcome == DigitalOutcome::kReceived) {
+      open[key].push_back(i);
+      to_log[i] = true;
+      continue;
+    }
+    std::deque<size_t>& from = open[key].empty() ? kept[key] : open[key];
+    if (from.empty()) continue;
+    const size_t received = from.front();
+    from.pop_front();
+    if (keeps_it(entries[i].outcome)) {
+      kept[key].push_back(received);
+    } else {
+      to_log[received] = false;
+    }
+  }
+  std::vector<ReceivedQso> qsos;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (to_log[i]) qsos.push_back(entries[i].qso);
+  }
+  return qsos;
 }
 
 }  // namespace kestrel

@@ -23,8 +23,9 @@ enum class DigitalOutcome {
   kRefusedGrid,  // no grid, or not a grid
   kRefusedCall,  // not a call sign the prompt would take
   kLogFull,
-  kNotSaved,      // the LOG file could not be written
-  kAfterLogging,  // arrived after logging had ended: not in the LOG file
+  kNotSaved,      // the LOG file could not be written: to be tried again
+  kAfterLogging,  // arrived after logging had ended: kept for the next real-time logging
+  kHandedOn,      // arrived before a log was chosen: now in the journal of that log
 };
 
 struct JournalEntry {
@@ -39,6 +40,27 @@ struct JournalEntry {
 
 // "TEST.DIG" for the base name "TEST".
 std::string journal_file_name(const std::string& base_name);
+// Where QSOs that arrive before a log is chosen are kept: a stem longer
+// than any base name, so never the journal of a log.
+constexpr const char* kStartupJournal = "BEFORE-LOG.DIG";
+
+// Written and synced just before a digital QSO's LOG append: the QSO
+// and the LOG record that will be its own. At a start after a stop, only
+// that record, holding what the intent says, makes the QSO one the LOG file
+// already holds.
+struct LogIntent {
+  ReceivedQso qso;
+  int record = 0;  // its index in the QSO table
+  std::string log_call;
+  std::string log_band;
+  std::string log_time;
+};
+std::string intent_record_text(const LogIntent& intent);
+bool append_intent(const std::string& path, const LogIntent& intent);
+// The intents of a journal's bytes (read_journal passes them over).
+std::vector<LogIntent> read_intents(std::string_view bytes);
+// True when the two are the same QSO as received: the key of its records.
+bool same_received_qso(const ReceivedQso& a, const ReceivedQso& b);
 
 // "logged", "duplicate", ... as the journal writes them.
 std::string outcome_text(DigitalOutcome outcome);
@@ -61,5 +83,9 @@ std::vector<JournalEntry> read_journal(std::string_view bytes);
 // The QSOs received that no outcome followed, in arrival order: each
 // outcome settles the earliest unsettled received record of its QSO.
 std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries);
+// The QSOs the next real-time logging is to log, in arrival order: the
+// unsettled ones, and those whose last outcome left them to be tried again
+// (not saved, after logging ended).
+std::vector<ReceivedQso> qsos_still_to_log(const std::vector<JournalEntry>& entries);
 
 }  // namespace kestrel

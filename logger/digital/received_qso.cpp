@@ -62,8 +62,23 @@ std::optional<ReceivedQso> received_qso_of(const WsjtxMessage& message) {
   return from_adif(records.front());
 }
 
+std::string logged_grid_of(const ReceivedQso& q) {
+  return con::upper_case(q.grid.substr(0, 4));
+}
+
+std::string rover_form_of(const ReceivedQso& q) {
+  const std::string call = con::upper_case(q.call);
+  if (call.size() < 3 || call.compare(call.size() - 2, 2, "/R") != 0) return call;
+  const std::string grid = logged_grid_of(q);
+  return is_grid(grid) ? call.substr(0, call.size() - 1) + grid : "";
+}
+
 bool same_qso(const ReceivedQso& a, const ReceivedQso& b) {
-  if (con::upper_case(a.call) != con::upper_case(b.call)) return false;
+  const std::string call_a = rover_form_of(a);
+  if (call_a != rover_form_of(b) ||
+      (call_a.empty() && con::upper_case(a.call) != con::upper_case(b.call)))
+    return false;
+  if (logged_grid_of(a) != logged_grid_of(b)) return false;
   if (band_index_of_frequency(a.frequency_hz) != band_index_of_frequency(b.frequency_hz))
     return false;
   const std::optional<int64_t> end_a = a.time_off ? a.time_off : a.time_on;

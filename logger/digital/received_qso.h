@@ -26,9 +26,16 @@ struct ReceivedQso {
 // message; nothing when the ADIF text holds no record.
 std::optional<ReceivedQso> received_qso_of(const WsjtxMessage& message);
 
-// Both messages of one QSO, or a resend: the same call (in any case) on the
-// same band, ended within a minute of each other. A second QSO with the
-// station takes longer than that.
+// The grid as the LOG file takes it: its first four characters, upper case.
+std::string logged_grid_of(const ReceivedQso& q);
+// The call in the logger's form: upper case, a rover's "/R" replaced by "/"
+// and its grid ("" for a rover without a grid).
+std::string rover_form_of(const ReceivedQso& q);
+
+// Both messages of one QSO, or a resend: the same call (in any case) in
+// the same grid (a rover's "/R" and its CALL/GRID form alike) on the same
+// band, ended within a minute of each other. A second QSO with the station
+// takes longer than that; a rover on a grid corner may well not.
 bool same_qso(const ReceivedQso& a, const ReceivedQso& b);
 
 // "144.174000" for 144174000 Hz: MHz with six decimals, as ADIF writes it.

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "colours.h"
 #include "console.h"
 #include "digital/band_plan.h"
 #include "digital/journal.h"
@@ -21,13 +20,13 @@ namespace {
 
 using con::End;
 
-constexpr int kNoticeRow = 24;  // below everything the logging screen shows
-constexpr int kLastMessageRow = 22;
 constexpr size_t kRemembered = 2048;  // QSOs remembered to know a resend
 constexpr size_t kLongestCall = 11;
 constexpr size_t kShownCall = 13;
 constexpr size_t kShownMode = 8;
-constexpr size_t kMessageWidth = 50;  // what erasing the message rows takes away
+constexpr size_t kMessageWidth = 50;       // the width of the message rows' texts
+constexpr double kListenRetrySeconds = 4;  // a busy port tried again this often
+constexpr double kSaveRetrySeconds = 30;   // a QSO the disk refused, while nothing else is saved
 
 std::string shown(const std::string& text, size_t longest) {
   std::string out;
@@ -41,12 +40,8 @@ std::string shown(const std::string& text, size_t longest) {
 // A call sign as the prompt would take it: letters, digits and "/", 3 to
 // 11 characters, the digit in position 2 or 3. A rover's "/R" becomes the
 // logger's own rover form, the call, "/" and the grid.
-std::string logged_call_of(const std::string& sent, const std::string& grid) {
-  std::string call = con::upper_case(sent);
-  if (call.size() > 2 && call.compare(call.size() - 2, 2, "/R") == 0) {
-    if (!is_grid(grid)) return "";
-    call = call.substr(0, call.size() - 1) + grid;
-  }
+std::string logged_call_of(const ReceivedQso& q) {
+  const std::string call = rover_form_of(q);
   if (call.size() < 3 || call.size() > kLongestCall || call_sign_digit(call) == 0) return "";
   for (char ch : call) {
     if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/')) return "";
@@ -61,7 +56,7 @@ std::string mhz_shown(uint64_t hz) {
 
 Redraw refuse(Run& run, JournalEntry& entry, DigitalOutcome outcome, const std::string& why) {
   entry.outcome = outcome;
-  run.digital.report.push_back("Not logged: " + why);
+  run.digital.report.push_back(kNotLogged + why);
   con::error_beep(run.console);
   return Redraw::kUsual;
 }
@@ -70,8 +65,8 @@ Redraw refuse(Run& run, JournalEntry& entry, DigitalOutcome outcome, const std::
 Redraw log_one(Run& run, JournalEntry& entry) {
   DigitalState& d = run.digital;
   const ReceivedQso& q = entry.qso;
-  const std::string grid = con::upper_case(q.grid.substr(0, 4));
-  const std::string call = logged_call_of(q.call, grid);
+  const std::string grid = logged_grid_of(q);
+  const std::string call = logged_call_of(q);
   const int b = band_index_of_frequency(q.frequency_hz);
   d.report.push_back(("Digital QSO " + shown(q.call, kShownCall) + "  " +
                       mhz_shown(q.frequency_hz) + " " + shown(q.mode, kShownMode))
@@ -86,19 +81,26 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   for (int r : found.records) d.report.push_back("Worked on " + run.log.records[r].band + " MHz");
   entry.log_call = call;
   entry.log_band = band;
-  if (found.duplicate != 0) {
+  const int duplicate =
+      found.duplicate != 0 ? found.duplicate : same_rover_record(run.log, call, grid, band);
+  if (duplicate != 0) {
     entry.outcome = DigitalOutcome::kDuplicate;
     d.report.push_back("Duplicate Call for " + band + " MHz at " +
-                       time_of(run.log.records[found.duplicate]));
+                       time_of(run.log.records[duplicate]));
     con::error_beep(run.console);
     return Redraw::kUsual;
   }
   entry.log_time = clock_hhmm(run.console);
   const int before = run.log.next_record;
+  // Before the append: at a start after a stop only this record can be
+  // the QSO's own.
+  const std::string journal = journal_file_name(run.settings.base_name);
+  if (!append_intent(journal, {q, before, call, band, entry.log_time}))
+    d.report.push_back("Disk error: " + journal + " not written");
   const Redraw redraw = save_qso(run, {call, grid, entry.log_time, b});
   if (run.log.next_record == before) {
     entry.outcome = DigitalOutcome::kNotSaved;
-    d.report.push_back("Not logged: the LOG file could not be written");
+    d.report.push_back(kNotLogged + std::string("the LOG file could not be written"));
     return redraw;
   }
   entry.outcome = DigitalOutcome::kLogged;
@@ -148,60 +150,110 @@ bool seen_before(const DigitalState& d, const ReceivedQso& qso) {
   return false;
 }
 
-// The last `count` QSO records of the LOG file that no logged record of the
-// journal names: those a logger that stopped had saved and not yet
-// journalled.
-std::vector<int> records_not_journalled(const Run& run, const std::vector<JournalEntry>& journal,
-                                        size_t count) {
-  std::vector<int> records;
-  const int last = last_qso_record(run.log);
-  for (int r = last; r >= kFirstQsoRecord && records.size() < count; --r) {
-    const QsoRecord& q = run.log.records[r];
-    bool named = false;
-    for (const JournalEntry& e : journal) {
-      named = named || (e.outcome == DigitalOutcome::kLogged && e.log_call == q.call &&
-                        e.log_band == q.band && e.log_time == time_of(q));
-    }
-    if (!named) records.push_back(r);
-  }
-  return records;
-}
-
 // A QSO received before the logger stopped that is in the LOG file
-// already: saved, with its outcome not yet journalled. The entry then
-// names the record.
-bool logged_before_the_stop(const Run& run, std::vector<int>& candidates, JournalEntry& entry) {
-  const std::string call =
-      logged_call_of(entry.qso.call, con::upper_case(entry.qso.grid.substr(0, 4)));
-  const int b = band_index_of_frequency(entry.qso.frequency_hz);
-  if (call.empty() || b == 0) return false;
-  const std::string band = band_text_of(run.log, b);
-  for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-    const QsoRecord& q = run.log.records[*it];
-    if (q.call != call || q.band != band) continue;
-    entry = {entry.qso, DigitalOutcome::kLogged, call, band, time_of(q)};
-    candidates.erase(it);
+// already: its intent names the record, and the record holds what the
+// intent says. The entry then tells it as logged.
+bool logged_before_the_stop(const Run& run, const std::vector<LogIntent>& intents,
+                            JournalEntry& entry) {
+  for (auto it = intents.rbegin(); it != intents.rend(); ++it) {
+    if (!same_received_qso(it->qso, entry.qso)) continue;
+    const int r = it->record;
+    if (r < kFirstQsoRecord || r > last_qso_record(run.log)) return false;
+    const QsoRecord& q = run.log.records[r];
+    if (q.call != it->log_call || q.band != it->log_band || time_of(q) != it->log_time)
+      return false;
+    entry = {entry.qso, DigitalOutcome::kLogged, q.call, q.band, time_of(q)};
     return true;
   }
   return false;
+}
+
+void set_notice(DigitalState& d, const std::string& notice) {
+  d.notice_changed = d.notice_changed || notice != d.notice;
+  d.notice = notice;
+}
+
+void try_listening(Run& run) {
+  DigitalState& d = run.digital;
+  const std::string reason = con::listen_datagrams(run.console, d.options.address, d.options.port);
+  d.listening = reason.empty();
+  if (d.listening) {
+    set_notice(d, "");
+    return;
+  }
+  set_notice(d, "Digital QSOs are not being received: " + d.options.address + ":" +
+                    std::to_string(d.options.port) + ": " + reason);
+  d.next_listen_try = digital_clock(run) + kListenRetrySeconds;
+}
+
+// From every key poll: a busy port is tried again now and then.
+void keep_listening(Run& run) {
+  DigitalState& d = run.digital;
+  if (d.listening || !d.options.listen || digital_clock(run) < d.next_listen_try) return;
+  try_listening(run);
+}
+
+// QSOs that arrived before a log was chosen go into its journal, as if
+// received there, and are settled in the start-up journal. A stop in
+// between leaves them in both; the next hand-over does not add them twice.
+void hand_over_startup_qsos(Run& run) {
+  const std::optional<std::string> startup = con::read_file(kStartupJournal);
+  if (!startup) return;
+  const std::vector<ReceivedQso> qsos = qsos_still_to_log(read_journal(*startup));
+  if (qsos.empty()) return;
+  const std::string name = journal_in_use(run);
+  const std::optional<std::string> bytes = con::read_file(name);
+  const std::vector<JournalEntry> there =
+      bytes ? read_journal(*bytes) : std::vector<JournalEntry>{};
+  std::vector<JournalEntry> received, handed_on;
+  for (const ReceivedQso& qso : qsos) {
+    handed_on.push_back({qso, DigitalOutcome::kHandedOn, "", "", ""});
+    bool known = false;
+    for (const JournalEntry& e : there)
+      known = known || (e.outcome == DigitalOutcome::kReceived && same_received_qso(e.qso, qso));
+    if (!known) received.push_back({qso, DigitalOutcome::kReceived, "", "", ""});
+  }
+  if (write_journal(run, name, received)) write_journal(run, kStartupJournal, handed_on);
+}
+
+// QSOs the disk refused go back to the head of the queue once the LOG file
+// has taken a QSO since, or after a while.
+void retry_not_saved(Run& run) {
+  DigitalState& d = run.digital;
+  if (d.not_saved.empty()) return;
+  if (run.log.next_record == d.next_record_at_failure && digital_clock(run) < d.next_save_try)
+    return;
+  d.waiting.insert(d.waiting.begin(), d.not_saved.begin(), d.not_saved.end());
+  d.not_saved.clear();
 }
 
 }  // namespace
 
 void start_listening(Run& run) {
   DigitalState& d = run.digital;
-  if (!d.options.listen || run.settings.logging_mode != LoggingMode::kRealTime) return;
-  con::Console& c = run.console;
-  const std::string reason = con::listen_datagrams(c, d.options.address, d.options.port);
-  if (!reason.empty()) {
-    d.notice = "Digital QSOs are not being received: " + d.options.address + ":" +
-               std::to_string(d.options.port) + ": " + reason;
-    return;
-  }
-  c.datagrams_arrived = [&run](const std::vector<con::Datagram>& datagrams) {
+  d.started = true;
+  run.console.datagrams_arrived = [&run](const std::vector<con::Datagram>& datagrams) {
     take_datagrams(run, datagrams);
     take_band_activity(run, datagrams);
+    keep_listening(run);
   };
+  if (d.options.listen) try_listening(run);
+}
+
+void begin_digital_logging(Run& run) {
+  DigitalState& d = run.digital;
+  d.log_chosen = true;
+  hand_over_startup_qsos(run);
+  const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
+  if (!real_time && d.started) {
+    // Entry after the contest takes no QSOs from WSJT-X.
+    con::stop_listening(run.console);
+    d.listening = false;
+    d.options.listen = false;
+    set_notice(d, "");
+  }
+  take_unsettled_qsos(run);
+  if (real_time && !d.started) start_listening(run);
 }
 
 void take_datagrams(Run& run, const std::vector<con::Datagram>& datagrams) {
@@ -219,6 +271,12 @@ void take_datagrams(Run& run, const std::vector<con::Datagram>& datagrams) {
   // Each QSO is on disk before anything else happens to it: a logger
   // stopped now finds it at its next start.
   std::vector<JournalEntry> records;
+  if (!d.log_chosen) {
+    for (const ReceivedQso& qso : fresh)
+      records.push_back({qso, DigitalOutcome::kReceived, "", "", ""});
+    write_journal(run, kStartupJournal, records);
+    return;
+  }
   std::vector<ReceivedQso> to_wait;
   for (const ReceivedQso& qso : fresh) {
     records.push_back({qso, DigitalOutcome::kReceived, "", "", ""});
@@ -246,19 +304,19 @@ void take_unsettled_qsos(Run& run) {
   for (const JournalEntry& e : journal) {
     if (e.outcome == DigitalOutcome::kReceived && !seen_before(d, e.qso)) remember(d, e.qso);
   }
-  const std::vector<ReceivedQso> unsettled = unsettled_qsos(journal);
+  const std::vector<ReceivedQso> unsettled = qsos_still_to_log(journal);
   if (unsettled.empty()) return;
   if (run.settings.logging_mode != LoggingMode::kRealTime) {
     // They wait in the journal for the next logging in real time.
-    d.notice = "Digital QSOs received but not logged: " + std::to_string(unsettled.size()) +
-               ", kept in " + name;
+    set_notice(d, "Digital QSOs received but not logged: " + std::to_string(unsettled.size()) +
+                      ", kept in " + name);
     return;
   }
-  std::vector<int> candidates = records_not_journalled(run, journal, unsettled.size());
+  const std::vector<LogIntent> intents = read_intents(*bytes);
   std::vector<std::pair<std::string, JournalEntry>> found;
   for (const ReceivedQso& qso : unsettled) {
     JournalEntry entry{qso, DigitalOutcome::kLogged, "", "", ""};
-    if (logged_before_the_stop(run, candidates, entry)) {
+    if (logged_before_the_stop(run, intents, entry)) {
       found.emplace_back("", entry);
     } else {
       d.waiting.push_back({qso, name});
@@ -267,7 +325,8 @@ void take_unsettled_qsos(Run& run) {
   journal_outcomes(run, found);
 }
 
-bool digital_qsos_waiting(const Run& run) {
+bool digital_qsos_to_log(Run& run) {
+  retry_not_saved(run);
   return !run.digital.waiting.empty();
 }
 
@@ -291,42 +350,22 @@ Redraw log_waiting_digital_qsos(Run& run) {
     ++l.entry_counter;  // one entry, as a typed QSO is
     if (log_one(run, entry) == Redraw::kWholeScreen) redraw = Redraw::kWholeScreen;
     outcomes.emplace_back(arrival, entry);
+    if (entry.outcome == DigitalOutcome::kNotSaved) {
+      d.not_saved.push_back({entry.qso, arrival});
+      d.next_record_at_failure = run.log.next_record;
+      d.next_save_try = digital_clock(run) + kSaveRetrySeconds;
+    }
   }
   journal_outcomes(run, outcomes);
   return redraw;
-}
-
-void show_digital_lines(Run& run) {
-  con::Console& c = run.console;
-  DigitalState& d = run.digital;
-  LoggingState& l = run.logging;
-  if (d.entry_kept) {
-    l.entry = d.kept_entry;
-    l.typing = d.kept_typing;
-    d.entry_kept = false;
-  }
-  if (!d.notice.empty()) {
-    // In the colours of the status line, as the logger's other warnings.
-    con::colour(c, kTitleLine);
-    print_at(c, kNoticeRow, 1, " " + d.notice.substr(0, con::kCols - 3) + " ");
-  }
-  con::colour(c, con::kNormalText);
-  if (d.report.empty()) return;
-  // The last lines when they do not all fit.
-  const int first_row = l.top_offset + 11;
-  const size_t room = static_cast<size_t>(kLastMessageRow - first_row + 1);
-  const size_t skip = d.report.size() > room ? d.report.size() - room : 0;
-  for (int row = first_row; row <= kLastMessageRow; ++row)
-    print_at(c, row, 1, con::spaces(kMessageWidth));
-  for (size_t i = skip; i < d.report.size(); ++i)
-    print_at(c, first_row + static_cast<int>(i - skip), 1, d.report[i]);
-  d.report.clear();
 }
 
 void end_digital_logging(Run& run) {
   DigitalState& d = run.digital;
   d.logging_ended = true;
   std::vector<std::pair<std::string, JournalEntry>> late;
+  d.waiting.insert(d.waiting.end(), d.not_saved.begin(), d.not_saved.end());
+  d.not_saved.clear();
   for (const WaitingQso& w : d.waiting) {
     late.emplace_back(w.journal, JournalEntry{w.qso, DigitalOutcome::kAfterLogging, "", "", ""});
     ++d.after_logging;

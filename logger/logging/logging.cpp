@@ -49,8 +49,7 @@ void loop_top(Run& run, Redraw redraw) {
 
 void run_logging(Run& run) {
   note_rover_at_start(run);
-  take_unsettled_qsos(run);
-  start_listening(run);
+  begin_digital_logging(run);
   start_band_watch(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;

@@ -69,6 +69,11 @@ struct WorkedBefore {
   int duplicate = 0;         // the last of them on the band, or 0
 };
 WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band);
+// The same rover in the same grid on the band, logged in the other of its
+// two forms: "K2QO/R" with the grid FN12 for "K2QO/FN12", and the other way
+// round; the last such record, or 0.
+int same_rover_record(const LogTables& log, const std::string& call, const std::string& grid,
+                      const std::string& band);
 // True when no QSO on this band has this grid.
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid);
 // Where a call sign has the digit it needs: 1 (its second character) or 2

@@ -96,8 +96,10 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       key = con::upper_case(con::poll_key(c));
       run.aids.alarm_sounded = false;
       l.new_grid = false;
-      if (key.empty() && digital_qsos_waiting(run)) return log_waiting_digital_qsos(run);
-      draw_band_notice(run);
+      if (key.empty() && digital_qsos_to_log(run)) return log_waiting_digital_qsos(run);
+      if (key.empty()) draw_digital_notice(run);
+      if (key.empty()) draw_band_notice(run);
+      if (!key.empty()) digital_lines_seen(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);
       if (second == shown_second) continue;

@@ -16,6 +16,22 @@ WorkedBefore worked_before(const LogTables& log, const std::string& call, const 
   return found;
 }
 
+int same_rover_record(const LogTables& log, const std::string& call, const std::string& grid,
+                      const std::string& band) {
+  const size_t slash = call.rfind('/');
+  if (slash == std::string::npos || !is_grid(grid)) return 0;
+  const std::string base = call.substr(0, slash + 1);
+  const std::string suffix = call.substr(slash + 1);
+  if (suffix != "R" && suffix != grid) return 0;
+  const std::string other = suffix == "R" ? base + grid : base + "R";
+  int found = 0;
+  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
+    const QsoRecord& q = log.records[r];
+    if (q.call == other && q.band == band && q.grid_time.compare(0, 4, grid) == 0) found = r;
+  }
+  return found;
+}
+
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid) {
   for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
     const QsoRecord& q = log.records[r];

@@ -37,6 +37,14 @@ bool call_accepted(Run& run, const std::string& call) {
   return !(p + 1 < call.size() && is_digit(call[p + 1])) || numerals_confirmed(run);
 }
 
+void report_duplicate(Run& run, int record) {
+  con::Console& c = run.console;
+  con::error_beep(c);
+  con::print(
+      c, "Duplicate Call for " + run.logging.band + " MHz at " + time_of(run.log.records[record]),
+      End::kLine);
+}
+
 // Reports every earlier QSO with the station; true when it is a duplicate
 // on the band. The grid of the last earlier QSO becomes the pending grid.
 bool worked_or_duplicate(Run& run, const std::string& call, std::string& pending_grid) {
@@ -51,10 +59,7 @@ bool worked_or_duplicate(Run& run, const std::string& call, std::string& pending
     con::print(c, "Worked on " + run.log.records[r].band + " MHz", End::kLine);
   }
   if (found.duplicate == 0) return false;
-  con::error_beep(c);
-  con::print(
-      c, "Duplicate Call for " + l.band + " MHz at " + time_of(run.log.records[found.duplicate]),
-      End::kLine);
+  report_duplicate(run, found.duplicate);
   return true;
 }
 
@@ -161,6 +166,12 @@ Redraw enter_qso(Run& run, const std::string& entry, CallFrom from) {
   const std::optional<std::string> grid = take_grid(run, pending_grid);
   if (!grid) {
     cancel(run, call);
+    return Redraw::kUsual;
+  }
+  // A rover's "/R" in a grid it was logged in as CALL/GRID on the band.
+  if (const int same = same_rover_record(run.log, call, *grid, l.band); same != 0) {
+    report_duplicate(run, same);
+    l.duplicate = true;
     return Redraw::kUsual;
   }
   const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;

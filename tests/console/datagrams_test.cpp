@@ -70,6 +70,32 @@ TEST(Datagrams, RepliesReachTheSenderOfADatagram) {
   EXPECT_FALSE(closed.send_to({"127.0.0.1", 9}, "reply")) << "nothing to send from";
 }
 
+// A burst of WSJT-X QSOs, each in its larger form (type 12, the ADIF
+// text), sent faster than any program reads: the socket's buffer keeps
+// them all, and one read takes them.
+TEST(Datagrams, ABurstOfAThousandQsosIsKeptWhole) {
+  const int port = harness::free_udp_port();
+  con::UdpListener listener;
+  ASSERT_EQ(listener.open("127.0.0.1", port), "");
+  const int granted = listener.receive_buffer_bytes();
+  std::printf("receive buffer granted: %d bytes\n", granted);
+  if (granted < con::kReceiveBufferBytes)
+    GTEST_SKIP() << "the kernel grants " << granted << " bytes (net.core.rmem_max)";
+  constexpr int kBurst = 1000;
+  for (int i = 0; i < kBurst; ++i) {
+    harness::WsjtxQso q;
+    q.call = "Q" + std::to_string(i % 10) + "A" + std::to_string(i);
+    ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, harness::wsjtx_logged_adif(q)));
+  }
+  const std::vector<con::Datagram> read = listener.read_waiting();
+  ASSERT_EQ(read.size(), static_cast<size_t>(kBurst));
+  EXPECT_EQ(read.back().bytes, harness::wsjtx_logged_adif([] {
+              harness::WsjtxQso q;
+              q.call = "Q9A999";
+              return q;
+            }()));
+}
+
 TEST(Datagrams, MulticastGroupIsSharedByItsListeners) {
   const int port = harness::free_udp_port();
   con::UdpListener one, two;

@@ -1,7 +1,8 @@
 // Fuzzes the ADIF reader: any text gives records without a crash, and the
 // records written again read back the same (field names upper case). The
-// same text read as a journal gives its unsettled QSOs without a crash, and
-// read as the QSO journal its records written again.
+// same text read as a journal gives its unsettled QSOs, the QSOs still to
+// log and its intents without a crash, and read as the QSO journal its
+// records written again.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kestrel::read_adif(again, 1000) != records) std::abort();
   const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(text);
   if (kestrel::unsettled_qsos(journal).size() > journal.size()) std::abort();
+  if (kestrel::qsos_still_to_log(journal).size() > journal.size()) std::abort();
+  for (const kestrel::LogIntent& intent : kestrel::read_intents(text)) {
+    if (intent.record < 0) std::abort();
+  }
   for (const kestrel::JournalledQso& q : kestrel::read_qso_journal(text)) {
     if (kestrel::read_qso_journal(kestrel::qso_journal_record_text(q)).size() > 1) std::abort();
   }

@@ -28,19 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return con::encode_fields(items) == bytes && items.size() % 3 == 0;
   };
   const size_t mark = log.find('\x1a');
-  const std::string readable = log.substr(0, mark);
   const std::string behind = mark == std::string::npos ? "" : log.substr(mark);
-  const std::string line_end = readable.empty() || readable.back() == '\n' ? ""
-                               : readable.back() == '\r'                   ? "\n"
-                                                                           : "\r\n";
-  const std::string before = readable + line_end;
-  const bool appended = after.size() >= before.size() + behind.size() &&
-                        after.compare(0, before.size(), before) == 0 &&
-                        after.compare(after.size() - behind.size(), behind.size(), behind) == 0;
-  if (appended &&
-      whole_records(after.substr(before.size(), after.size() - before.size() - behind.size()))) {
-    return 0;
-  }
+  // What an append keeps in front of the new record: the readable bytes with
+  // the line end a cut last line lacked. A run of zeros where the next item
+  // would start is a write a power cut never finished: the record may take
+  // its place, so the bytes without it count too.
+  auto appended_after = [&](std::string readable) {
+    const std::string line_end = readable.empty() || readable.back() == '\n' ? ""
+                                 : readable.back() == '\r'                   ? "\n"
+                                                                             : "\r\n";
+    const std::string before = readable + line_end;
+    return after.size() >= before.size() + behind.size() &&
+           after.compare(0, before.size(), before) == 0 &&
+           after.compare(after.size() - behind.size(), behind.size(), behind) == 0 &&
+           whole_records(after.substr(before.size(), after.size() - before.size() - behind.size()));
+  };
+  std::string readable = log.substr(0, mark);
+  if (appended_after(readable)) return 0;
+  while (!readable.empty() && readable.back() == '\0') readable.pop_back();
+  if (appended_after(readable)) return 0;
   if (!whole_records(after)) std::abort();
   return 0;
 }

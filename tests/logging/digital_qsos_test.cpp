@@ -265,14 +265,15 @@ TEST(DigitalQsos, ReceivedDuringADialogueSurviveAStopAndAreLoggedAfterRetrieval)
   EXPECT_EQ(again.file("JUNE93.DIG"), journal);
 }
 
+kestrel::ReceivedQso received_of(const WsjtxQso& q) {
+  return *kestrel::received_qso_of(*kestrel::decode_wsjtx(harness::wsjtx_qso_logged(q)));
+}
+
 // A journal that ends with QSOs received and not settled, beside a log.
 std::string unsettled_journal(const std::vector<WsjtxQso>& qsos) {
   std::vector<kestrel::JournalEntry> entries;
-  for (const WsjtxQso& q : qsos) {
-    const std::optional<kestrel::WsjtxMessage> m =
-        kestrel::decode_wsjtx(harness::wsjtx_qso_logged(q));
-    entries.push_back({*kestrel::received_qso_of(*m), DigitalOutcome::kReceived, "", "", ""});
-  }
+  for (const WsjtxQso& q : qsos)
+    entries.push_back({received_of(q), DigitalOutcome::kReceived, "", "", ""});
   std::string bytes = kestrel::journal_header_text();
   for (const kestrel::JournalEntry& e : entries) bytes += kestrel::journal_record_text(e);
   return bytes;
@@ -289,6 +290,8 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     std::string log_added;  // to the LOG file by the start
     size_t outcomes_added;  // to the journal
     const char* notice;     // on line 24
+    // The record is a typed QSO: no intent names it.
+    bool typed_not_digital = false;
   };
   const Case cases[] = {
       {"logged at the first prompt", false, kestrel::LoggingMode::kRealTime,
@@ -299,6 +302,8 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
        record_bytes("144", "EM131800 3 - 144", "Q2CC"), 2, ""},
       {"after the contest entry", false, kestrel::LoggingMode::kAfterTheContest, "", 0,
        " Digital QSOs received but not logged: 2, kept in TEST.DIG"},
+      {"a typed QSO with its call on the band", true, kestrel::LoggingMode::kRealTime,
+       record_bytes("144", "EM131800 3 - 144", "Q2CC"), 2, "", true},
   };
   for (const Case& c : cases) {
     Log log;
@@ -307,6 +312,11 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     log.qsos = new_grids("144", 1);
     if (c.saved_before_the_stop) log.qsos.push_back(saved);
     log.files["TEST.DIG"] = unsettled_journal({q2bb, q2cc});
+    // The logger stopped between the LOG append and the outcome: the intent
+    // written before the append names the record.
+    if (c.saved_before_the_stop && !c.typed_not_digital)
+      log.files["TEST.DIG"] += kestrel::intent_record_text(
+          {received_of(q2bb), kestrel::kFirstQsoRecord + 1, "Q2BB", "144", "1805"});
     // A resend of one of them is known for what it is.
     Script keys = Script{}.idle(1).datagram(harness::wsjtx_logged_adif(q2cc)).idle(1);
     harness::LoggerRun r = run_logging(log, keys);
@@ -315,11 +325,59 @@ TEST(DigitalQsos, UnsettledQsosAtTheStartOfLogging) {
     const std::vector<kestrel::JournalEntry> journal = kestrel::read_journal(p.file("TEST.DIG"));
     EXPECT_EQ(journal.size(), 2 + c.outcomes_added) << c.name;
     EXPECT_EQ(kestrel::unsettled_qsos(journal).size(), c.outcomes_added == 0 ? 2u : 0u) << c.name;
-    if (c.saved_before_the_stop) {
+    if (c.typed_not_digital) {
+      EXPECT_EQ(journal[2].outcome, DigitalOutcome::kDuplicate)
+          << "the typed QSO is never taken for the digital one: " << c.name;
+    } else if (c.saved_before_the_stop) {
       EXPECT_EQ(journal[2].outcome, DigitalOutcome::kLogged) << c.name;
       EXPECT_EQ(journal[2].log_time, "1805") << "the record saved before the stop: " << c.name;
     }
     EXPECT_EQ(p.line(24), c.notice) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The message rows after a refused QSO and a logged one: each row is
+// written to its end, and the refusal stays below the newer lines until the
+// operator types or ten seconds have passed.
+TEST(DigitalQsos, MessageRowsClearedToTheirEndAndARefusalStays) {
+  const struct {
+    const char* name;
+    std::function<void(Script&)> between;
+    bool refusal_shown;
+  } cases[] = {
+      {"a second later", [](Script& k) { k.idle(1); }, true},
+      {"eleven seconds later", [](Script& k) { k.idle(11); }, false},
+      {"after a key", [](Script& k) { k.type("Q9"); }, false},
+  };
+  for (const auto& c : cases) {
+    Log log = busy_log();
+    con::Console* console = nullptr;
+    log.prepare = [&](kestrel::Run& run) { console = &run.console; };
+    Script keys = Script{}.idle(1);
+    keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q4CC", "", 144'174'000))).idle(1);
+    c.between(keys);
+    // Text of an earlier screen beside the message rows.
+    keys.meanwhile([&] {
+      for (int row = 11; row <= 22; ++row) console->screen.at(row, 70).ch = 'X';
+    });
+    keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q5DD", "EM01", 144'200'000))).idle(1);
+    harness::LoggerRun r = run_logging(log, keys);
+    const harness::ProgramRun& p = r.program;
+    int logged_row = 0;
+    for (int row = 11; row <= 22; ++row) {
+      EXPECT_EQ(p.cell(row, 70).ch, ' ') << c.name << " row " << row << "\n" << p.screen_dump();
+      if (p.line(row).rfind("Logged Q5DD", 0) == 0) logged_row = row;
+    }
+    ASSERT_NE(logged_row, 0) << c.name << "\n" << p.screen_dump();
+    EXPECT_EQ(p.line(logged_row - 1), "Digital QSO Q5DD  144.200 MHz FT8") << c.name;
+    EXPECT_EQ(p.line(logged_row + 1), c.refusal_shown ? "Digital QSO Q4CC  144.174 MHz FT8" : "")
+        << c.name << "\n"
+        << p.screen_dump();
+    EXPECT_EQ(p.line(logged_row + 2), c.refusal_shown ? "Not logged: no grid" : "") << c.name;
   }
 }
 

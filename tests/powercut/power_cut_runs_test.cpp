@@ -16,6 +16,7 @@
 
 #include "data/log_file.h"
 #include "digital/journal.h"
+#include "harness/faults.h"
 #include "harness/kestrel_keys.h"
 #include "harness/logger_run.h"
 #include "harness/power_cut.h"
@@ -53,15 +54,16 @@ std::function<std::string(const con::Screen&)> qso_total_note() {
 
 RecordedRun record_run(const std::function<int(con::Console&)>& program, const Files& before,
                        const con::Script& script,
-                       const std::function<std::string(const con::Screen&)>& note) {
+                       const std::function<std::string(const con::Screen&)>& note,
+                       const std::function<void(con::ScriptedBackend&)>& prepare = {}) {
   auto dir = std::make_unique<harness::TempDir>();
   for (const auto& [name, bytes] : before) dir->write(name, bytes);
   harness::FileJournal journal;
   RecordedRun r{before, {}, {}};
-  r.program = harness::run_program_with(
-      std::move(dir),
-      std::make_unique<harness::MarkingBackend>(script, harness::default_clock(), journal, note),
-      program);
+  auto backend =
+      std::make_unique<harness::MarkingBackend>(script, harness::default_clock(), journal, note);
+  if (prepare) prepare(*backend);
+  r.program = harness::run_program_with(std::move(dir), std::move(backend), program);
   r.calls = journal.calls;
   return r;
 }
@@ -292,6 +294,15 @@ std::vector<std::string> logged_calls(const std::string& bytes) {
   return calls;
 }
 
+// JUNE93.LOG of a state as check_log sees it: every QSO whose confirmation
+// was shown (those of the log before the run when none was yet).
+std::string check_june_log(const CutState& s, const std::vector<std::string>& in_order,
+                           size_t logged_before) {
+  long without_qsos = 0;
+  return check_log(s, "JUNE93.LOG", in_order, s.mark.empty() ? logged_before : std::stoul(s.mark),
+                   without_qsos);
+}
+
 // Digital QSOs from WSJT-X while the operator types: one at the prompt,
 // two during the summary screen (logged when it is left), and a resend.
 // Each QSO received is synced to the journal as it arrives, so the rule
@@ -313,10 +324,7 @@ TEST(PowerCut, DigitalQsosArriveAtThePromptAndDuringADialogue) {
   const RecordedRun r = record_run(kestrel::kestrel_main, before, keys, qso_total_note());
   ASSERT_EQ(logged_calls(r.program.file("JUNE93.LOG")), in_order) << r.program.screen_dump();
   expect_proof("digital QSOs", r, 40, [&](const CutState& s) {
-    long without_qsos = 0;
-    const std::string log =
-        check_log(s, "JUNE93.LOG", in_order, s.mark.empty() ? logged.size() : std::stoul(s.mark),
-                  without_qsos);
+    const std::string log = check_june_log(s, in_order, logged.size());
     if (!log.empty()) return log;
     const auto journal = s.files.find("JUNE93.DIG");
     if (journal == s.files.end()) return std::string();
@@ -338,6 +346,65 @@ TEST(PowerCut, DigitalQsosArriveAtThePromptAndDuringADialogue) {
       if (e.outcome == kestrel::DigitalOutcome::kReceived) continue;
       if (e.outcome != kestrel::DigitalOutcome::kLogged || e.log_call != e.qso.call)
         return e.qso.call + " journalled as " + kestrel::outcome_text(e.outcome);
+    }
+    return std::string();
+  });
+}
+
+// Digital QSOs that cannot be logged at once: sent during start-up through
+// a port that was busy when the logger started and is freed on the station
+// data screen, one while the disk takes no more and after it does again,
+// and one after the print menu. The logger started again on any state logs
+// every QSO either journal of that state shows received, once, in order,
+// and leaves none to log.
+TEST(PowerCut, DigitalQsosThroughStartUpABusyPortADiskErrorAndThePrintMenu) {
+  std::vector<std::string> logged;
+  for (int q = 0; q < 150; ++q) logged.push_back(call_of(q));
+  const std::string log_before = june_log(logged);
+  const Files before{{"NAME.DAT", kNameDat}, {"JUNE93.LOG", log_before}};
+  const auto sent = [](const char* call, int64_t later) {
+    return harness::wsjtx_qso_logged(harness::wsjtx_qso(call, "EM12", 144'174'000, "FT8", later));
+  };
+  con::ScriptedBackend* backend = nullptr;
+  std::shared_ptr<harness::DiskFullAfter> full;
+  con::Script keys;
+  keys.enter().idle(1).meanwhile([&] { backend->set_listen_failure(""); }).idle(5);
+  keys.datagram(sent("Q2DA", 0)).enter().datagram(sent("Q2DB", 60)).line("june93");
+  keys.type("1").type("2").idle(1);
+  keys.meanwhile([&] { full = std::make_shared<harness::DiskFullAfter>(log_before.size()); });
+  keys.datagram(sent("Q2DC", 120)).idle(6).meanwhile([&] { full.reset(); }).idle(31);
+  keys.line("p").datagram(sent("Q2DD", 180)).type("9");
+  std::vector<std::string> in_order = logged;
+  for (std::string& call : in_order) call = upper(call);
+  in_order.insert(in_order.end(), {"Q2DA", "Q2DB", "Q2DC"});
+  const RecordedRun r = record_run(kestrel::kestrel_main, before, keys, qso_total_note(),
+                                   [&](con::ScriptedBackend& b) {
+                                     backend = &b;
+                                     b.set_listen_failure("Address already in use");
+                                   });
+  full.reset();
+  ASSERT_EQ(logged_calls(r.program.file("JUNE93.LOG")), in_order) << r.program.screen_dump();
+  std::vector<std::string> in_the_end = in_order;
+  in_the_end.push_back("Q2DD");
+  expect_proof("digital QSOs kept", r, 40, [&](const CutState& s) {
+    const std::string log = check_june_log(s, in_order, logged.size());
+    if (!log.empty()) return log;
+    harness::ProgramRun again = harness::run_program(
+        kestrel::kestrel_main, s.files,
+        con::Script{}.enter().enter().line("june93").type("1").type("2").idle(1));
+    const std::vector<std::string> calls = logged_calls(again.file("JUNE93.LOG"));
+    if (calls.size() > in_the_end.size() ||
+        !std::equal(calls.begin(), calls.end(), in_the_end.begin()))
+      return "started again, the LOG file holds other QSOs\n" + again.screen_dump();
+    for (const char* name : {"JUNE93.DIG", kestrel::kStartupJournal}) {
+      const auto journal = s.files.find(name);
+      if (journal == s.files.end()) continue;
+      for (const kestrel::JournalEntry& e : kestrel::read_journal(journal->second)) {
+        if (std::find(calls.begin(), calls.end(), e.qso.call) == calls.end())
+          return e.qso.call + " received and lost";
+      }
+      if (!kestrel::qsos_still_to_log(kestrel::read_journal(again.file(name))).empty())
+        return std::string("started again, a QSO is left to log in ") + name;
     }
     return std::string();
   });

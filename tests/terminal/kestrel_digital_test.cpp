@@ -2,10 +2,13 @@
 // UDP while the operator has "Q9" typed at the call-sign prompt: a new grid
 // on 144, a QSO on 50.313 MHz, a duplicate, a rover, one without a grid
 // and the type 5 and 12 pair of one QSO; then "Q9" goes on to a typed QSO.
-// And a port already in use, told on the logging screen.
+// And a port already in use, told on the logging screen and taken once the
+// other program lets it go; a QSO sent while the first start-up screen is
+// up is logged at the first prompt.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -118,6 +121,39 @@ TEST(KestrelDigitalTerminal, APortInUseIsToldAndLoggingGoesOn) {
             std::string::npos)
       << run.screen();
   EXPECT_EQ(run.cell(24, 2), (terminal::PaneCell{"D", 15, 4, false}));
+}
+
+TEST(KestrelDigitalTerminal, APortFreedLaterIsTakenAndAStartUpQsoIsLogged) {
+  const int port = harness::free_udp_port();
+  auto other = std::make_unique<con::UdpListener>();
+  ASSERT_EQ(other->open("127.0.0.1", port), "");
+  TmuxRun run(KESTREL_BIN, kStation, {"--wsjtx", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(run.wait_for("Printer being used")) << run.screen();
+  other.reset();  // the other program ends
+  // The logger takes the port within a few seconds, still on this screen.
+  bool sent = false;
+  for (int tries = 0; tries < 100 && !sent; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    con::UdpListener probe;
+    sent = probe.open("127.0.0.1", port) == "Address already in use";
+  }
+  ASSERT_TRUE(sent) << "the port was not taken again";
+  ASSERT_TRUE(harness::send_datagram(
+      "127.0.0.1", port, harness::wsjtx_qso_logged(wsjtx_qso("Q2SA", "EM12", 144'174'000))));
+  ASSERT_EQ(terminal::give_answers(run,
+                                   {
+                                       {"", true, "Do you want to change any of the above"},
+                                       {"", true, "Enter Disk Filename"},
+                                       {"june93", true, "1 - Real time logging"},
+                                       {"1", false, "1 - Start Logging Program"},
+                                       {"1", false, "Enter which contest"},
+                                       {"2", false, "Band in MHz ="},
+                                       {"144", true, "Logged Q2SA EM12 on 144 MHz"},
+                                   }),
+            "");
+  EXPECT_EQ(run.screen().find("Digital QSOs are not being received"), std::string::npos)
+      << run.screen();
+  EXPECT_EQ(journal_outcomes(run), std::vector<DigitalOutcome>{DigitalOutcome::kLogged});
 }
 
 }  // namespace

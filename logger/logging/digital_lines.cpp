@@ -1,0 +1,78 @@
+// The digital QSOs' lines at the call-sign prompt: what became of the QSOs
+// just taken on the message rows, and row 24's notice of what holds.
+#include "colours.h"
+#include "console.h"
+#include "logging/digital_qsos.h"
+
+namespace kestrel {
+namespace {
+
+constexpr int kNoticeRow = 24;  // below everything the logging screen shows
+constexpr int kLastMessageRow = 22;
+constexpr double kRefusalShownSeconds = 10;
+
+}  // namespace
+
+void show_digital_lines(Run& run) {
+  con::Console& c = run.console;
+  DigitalState& d = run.digital;
+  LoggingState& l = run.logging;
+  if (d.entry_kept) {
+    l.entry = d.kept_entry;
+    l.typing = d.kept_typing;
+    d.entry_kept = false;
+  }
+  draw_digital_notice(run);
+  con::colour(c, con::kNormalText);
+  if (d.report.empty()) return;
+  // The new lines first (the last ones when they do not all fit), then
+  // the refusals shown lately, while they stay.
+  const int first_row = l.top_offset + 11;
+  const size_t room = static_cast<size_t>(kLastMessageRow - first_row + 1);
+  if (digital_clock(run) >= d.refusal_shown_until) d.refusals_shown.clear();
+  const size_t skip = d.report.size() > room ? d.report.size() - room : 0;
+  std::vector<std::string> lines(d.report.begin() + static_cast<long>(skip), d.report.end());
+  for (const std::string& line : d.refusals_shown) {
+    if (lines.size() < room) lines.push_back(line);
+  }
+  // Each row to its end: nothing of an earlier screen stays beside them.
+  for (int row = first_row; row <= kLastMessageRow; ++row)
+    print_at(c, row, 1, con::spaces(con::kCols));
+  for (size_t i = 0; i < lines.size(); ++i)
+    print_at(c, first_row + static_cast<int>(i), 1, lines[i]);
+  // A refusal with the line that names its QSO.
+  for (size_t i = 0; i < d.report.size(); ++i) {
+    if (d.report[i].rfind(kNotLogged, 0) != 0) continue;
+    std::vector<std::string> refusal{d.report[i]};
+    if (i > 0) refusal.insert(refusal.begin(), d.report[i - 1]);
+    d.refusals_shown.insert(d.refusals_shown.begin(), refusal.begin(), refusal.end());
+    d.refusal_shown_until = digital_clock(run) + kRefusalShownSeconds;
+  }
+  d.report.clear();
+}
+
+void draw_digital_notice(Run& run) {
+  con::Console& c = run.console;
+  DigitalState& d = run.digital;
+  if (d.notice.empty() && !d.notice_changed) return;
+  const con::Screen& s = c.screen;
+  const int saved_row = s.row, saved_col = s.col, saved_fg = s.fg, saved_bg = s.bg;
+  if (d.notice_changed) {
+    con::colour(c, con::kNormalText);
+    print_at(c, kNoticeRow, 1, con::spaces(con::kCols));
+    d.notice_changed = false;
+  }
+  if (!d.notice.empty()) {
+    // In the colours of the status line, as the logger's other warnings.
+    con::colour(c, kTitleLine);
+    print_at(c, kNoticeRow, 1, " " + d.notice.substr(0, con::kCols - 3) + " ");
+  }
+  con::locate(c, saved_row, saved_col);
+  con::colour(c, saved_fg, saved_bg);
+}
+
+void digital_lines_seen(Run& run) {
+  run.digital.refusals_shown.clear();
+}
+
+}  // namespace kestrel
