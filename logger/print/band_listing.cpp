@@ -9,17 +9,14 @@
 namespace kestrel {
 namespace {
 
-using con::End;
-
-constexpr int kRowsPerPage = 15;
-constexpr size_t kShownCall = 13;
-constexpr size_t kShownId = 28;
-constexpr char kEnter = '\r';
-
+// Where the columns stand; the Id's only when two WSJT-X are heard.
 struct Columns {
   int time = 5, db = 13, call = 18, grid = 32, worth = 39, id = 51;
 };
 constexpr Columns kAt{};
+constexpr int kRowsPerPage = 15;
+constexpr size_t kShownCall = 13, kShownId = 28;
+constexpr char kEnter = '\r';
 
 // A text from WSJT-X as the screen can show it: printable ASCII, cut short.
 std::string on_screen(std::string text, size_t longest) {
@@ -29,7 +26,7 @@ std::string on_screen(std::string text, size_t longest) {
 }
 
 void print_titles(con::Console& c, bool with_id) {
-  print_tab(c, 14, "WSJT-X decodes of the last two periods, best first", End::kLine);
+  print_tab(c, 14, "WSJT-X decodes of the last two periods, best first", con::End::kLine);
   con::new_line(c);
   print_tab(c, kAt.time, "Time");
   print_tab(c, kAt.db, "dB");
@@ -73,7 +70,7 @@ void band_listing_screen(Run& run) {
   con::colour(c, con::kNormalText);
   con::clear_screen(c);
   print_titles(c, with_id);
-  if (rows.empty()) print_tab(c, kAt.time, "None on a band of this contest yet.", End::kLine);
+  if (rows.empty()) print_tab(c, kAt.time, "None on a band of this contest yet.", con::End::kLine);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i > 0 && i % kRowsPerPage == 0 && !next_page(c, with_id)) {
       con::clear_screen(c);
@@ -84,7 +81,7 @@ void band_listing_screen(Run& run) {
   con::new_line(c);
   print_tab(c, kAt.time,
             "Colours in WSJT-X need \"Accept UDP requests\" ticked: Settings, Reporting.",
-            End::kLine);
+            con::End::kLine);
   con::new_line(c);
   print_bar(c, 14, " Hit any key ");
   con::wait_key(c);
