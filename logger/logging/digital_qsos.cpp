@@ -10,6 +10,7 @@
 
 #include "console.h"
 #include "digital/band_plan.h"
+#include "digital/heard_station.h"
 #include "digital/journal.h"
 #include "logging/band_activity.h"
 #include "logging/logging_steps.h"
@@ -21,7 +22,6 @@ namespace {
 using con::End;
 
 constexpr size_t kRemembered = 2048;  // QSOs remembered to know a resend
-constexpr size_t kLongestCall = 11;
 constexpr size_t kShownCall = 13;
 constexpr size_t kShownMode = 8;
 constexpr size_t kMessageWidth = 50;       // the width of the message rows' texts
@@ -37,16 +37,10 @@ std::string shown(const std::string& text, size_t longest) {
   return out;
 }
 
-// A call sign as the prompt would take it: letters, digits and "/", 3 to
-// 11 characters, the digit in position 2 or 3. A rover's "/R" becomes the
-// logger's own rover form, the call, "/" and the grid.
+// A call sign as the prompt would take it, a rover's "/R" in the logger's
+// own rover form: the rule a decode's call is judged by too.
 std::string logged_call_of(const ReceivedQso& q) {
-  const std::string call = rover_form_of(q);
-  if (call.size() < 3 || call.size() > kLongestCall || call_sign_digit(call) == 0) return "";
-  for (char ch : call) {
-    if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/')) return "";
-  }
-  return call;
+  return call_as_logged(q.call, logged_grid_of(q));
 }
 
 std::string mhz_shown(uint64_t hz) {
