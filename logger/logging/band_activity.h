@@ -18,7 +18,8 @@ void start_band_watch(Run& run);
 // The datagrams of one poll: Status and Decodes to the band watch, the
 // replies sent; anything else is left to the QSO intake.
 void take_band_activity(Run& run, const std::vector<con::Datagram>& datagrams);
-// After a QSO is saved, typed or from WSJT-X: highlights it made wrong cleared.
+// After a QSO is saved, typed or from WSJT-X, and after log changes: the
+// highlights the log now makes wrong cleared.
 void band_watch_after_qso(Run& run);
 // After a rover's move to `grid`: every highlight cleared and each WSJT-X
 // told the grid for its messages.

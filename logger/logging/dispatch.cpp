@@ -107,7 +107,10 @@ Redraw check_summary(Run& run, const std::string&) {
 }
 
 Redraw change_log(Run& run, const std::string&) {
-  return run_log_changes(run) ? Redraw::kWholeScreen : Redraw::kUsual;
+  const bool changed = run_log_changes(run);
+  // A QSO changed or deleted may change what a station heard is worth.
+  band_watch_after_qso(run);
+  return changed ? Redraw::kWholeScreen : Redraw::kUsual;
 }
 
 Redraw help(Run& run, const std::string&) {
