@@ -19,16 +19,21 @@ constexpr int kNoticeRow = 24;
 const std::string kNotInContestMode =
     "WSJT-X is not in NA VHF Contest mode: its messages carry no grid";
 
-void note_sender(BandActivityState& b, const std::string& id, const con::DatagramSender& from) {
+// WSJT-X may have moved to another port (a restart): the latest counts.
+bool note_known_sender(BandActivityState& b, const std::string& id,
+                       const con::DatagramSender& from) {
   b.wsjtx_heard = true;
   for (WsjtxReplyAddress& known : b.reply_to) {
-    if (known.id == id) {
-      known.address = from.address;
-      known.port = from.port;
-      return;
-    }
+    if (known.id != id) continue;
+    known.address = from.address;
+    known.port = from.port;
+    return true;
   }
-  b.reply_to.push_back({id, from.address, from.port});
+  return false;
+}
+
+void note_sender(BandActivityState& b, const std::string& id, const con::DatagramSender& from) {
+  if (!note_known_sender(b, id, from)) b.reply_to.push_back({id, from.address, from.port});
 }
 
 // Only the instances the watch keeps (at most a few) keep an address.
@@ -93,24 +98,26 @@ void start_band_watch(Run& run) {
 void take_band_activity(Run& run, const std::vector<con::Datagram>& datagrams) {
   BandActivityState& b = run.band_activity;
   if (!b.watching) return;
-  std::vector<WsjtxReply> replies;
   std::vector<WsjtxDecode> decodes;
   for (const con::Datagram& datagram : datagrams) {
     if (std::optional<WsjtxStatus> status = decode_wsjtx_status(datagram.bytes)) {
       // The decodes before it were heard on the band it may now change.
-      if (!decodes.empty()) append(replies, take_decodes(b.watch, run.log, decodes));
+      std::vector<WsjtxReply> replies;
+      if (!decodes.empty()) replies = take_decodes(b.watch, run.log, decodes);
       decodes.clear();
       note_sender(b, status->id, datagram.from);
       append(replies, take_status(b.watch, *status));
       note_contest_mode(b, *status);
+      // An instance dropped for this one still hears its highlights cleared.
+      send_replies(run, replies);
+      forget_dropped_instances(b);
     } else if (std::optional<WsjtxDecode> decode = decode_wsjtx_decode(datagram.bytes)) {
-      note_sender(b, decode->id, datagram.from);
+      // Only an instance whose Status came has its decodes judged.
+      note_known_sender(b, decode->id, datagram.from);
       decodes.push_back(std::move(*decode));
     }
   }
-  if (!decodes.empty()) append(replies, take_decodes(b.watch, run.log, decodes));
-  forget_dropped_instances(b);
-  send_replies(run, replies);
+  if (!decodes.empty()) send_replies(run, take_decodes(b.watch, run.log, decodes));
 }
 
 void band_watch_after_qso(Run& run) {
