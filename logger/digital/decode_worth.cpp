@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "data/grids.h"
+
 namespace kestrel {
 namespace {
 
@@ -23,7 +25,7 @@ std::string_view rover_stem(std::string_view call, bool logged) {
   const size_t tail = logged ? kGridSize : 1;
   if (call.size() <= tail + 1 || call[call.size() - tail - 1] != '/') return {};
   const std::string_view end = call.substr(call.size() - tail);
-  if (logged ? !is_message_grid(end) : end != "R") return {};
+  if (logged ? !is_grid(end) : end != "R") return {};
   return call.substr(0, call.size() - tail);
 }
 
