@@ -30,49 +30,12 @@
 
 #include "harness/wsjtx_band_activity.h"
 #include "harness/wsjtx_datagrams.h"
+#include "tools/logger_pane.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Pane {
-  int master = -1;
-  pid_t pid = -1;
-  std::string seen;  // everything the program wrote, escapes taken out
-
-  // Reads what the program wrote within `ms`; true when something came.
-  bool read_for(int ms) {
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, ms) <= 0) return false;
-    char buf[4096];
-    const ssize_t n = ::read(master, buf, sizeof buf);
-    if (n <= 0) return false;
-    for (ssize_t i = 0; i < n; ++i) {
-      if (buf[i] == '\x1b') {
-        in_escape_ = true;
-      } else if (in_escape_) {
-        if ((buf[i] >= 'A' && buf[i] <= 'Z') || (buf[i] >= 'a' && buf[i] <= 'z'))
-          in_escape_ = false;
-      } else {
-        seen += buf[i];
-      }
-    }
-    return true;
-  }
-  bool wait_for(const std::string& text, int seconds = 10) {
-    const auto end = Clock::now() + std::chrono::seconds(seconds);
-    while (seen.find(text) == std::string::npos) {
-      if (Clock::now() > end) return false;
-      read_for(50);
-    }
-    seen.clear();
-    return true;
-  }
-  void type(const std::string& keys) { (void)!::write(master, keys.data(), keys.size()); }
-
- private:
-  bool in_escape_ = false;
-};
+using tools::Clock;
+using tools::Pane;
 
 double cpu_seconds(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -123,34 +86,10 @@ int main(int argc, char** argv) {
   const std::string address = "127.0.0.1:" + std::to_string(port);
   char dir_template[] = "/tmp/kestrel-probe-XXXXXX";
   const std::string dir = ::mkdtemp(dir_template);
-  std::ofstream(dir + "/NAME.DAT", std::ios::binary)
-      << "\"QB5ABC\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"FN31\"\r\n\"\"\r\n\"CT\"\r\n";
-
   Pane pane;
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  pane.pid = forkpty(&pane.master, nullptr, nullptr, &size);
-  if (pane.pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    execl(binary.c_str(), binary.c_str(), "--wsjtx", address.c_str(), nullptr);
-    _exit(127);
-  }
-  const std::pair<const char*, const char*> answers[] = {
-      {"", "Printer"},           {"\r", "change any"},     {"\r", "Filename"},
-      {"june93\r", "Real time"}, {"1", "Start Logging"},   {"1", "which contest"},
-      {"2", "Band in MHz"},      {"144\r", "appear here"},
-  };
-  for (const auto& [keys, next] : answers) {
-    pane.type(keys);
-    if (!pane.wait_for(next)) {
-      std::fprintf(stderr, "digital_probe: the logger did not show \"%s\"\n", next);
-      kill(pane.pid, SIGTERM);
-      return 1;
-    }
-  }
+  if (!tools::start_at_the_prompt(pane, binary, dir, "xterm-256color", {"--wsjtx", address},
+                                  "digital_probe"))
+    return 1;
   for (int i = 0; i < 5; ++i) {
     harness::WsjtxQso q;
     q.call = "Q1A" + std::string(1, static_cast<char>('A' + i));
