@@ -132,8 +132,9 @@ TEST(BandActivity, MessageFormsAndASecondWsjtx) {
 }
 
 // WSJT-X changing band clears its colours; a QSO that makes a station a
-// dupe clears its; the next decode colours it afresh.
-TEST(BandActivity, HighlightsClearedByABandChangeAndByAQso) {
+// dupe clears its, the next decode colours it afresh; a QSO deleted clears
+// those it changes.
+TEST(BandActivity, HighlightsClearedByABandChangeAQsoAndALogChange) {
   Script to_432 = three_decodes().datagram(status(432'100'000)).idle(1).line("ft");
   harness::LoggerRun moved = run_logging(worked_log(), to_432);
   const Texts coloured = sent(run_logging(worked_log(), three_decodes()));
@@ -152,6 +153,14 @@ TEST(BandActivity, HighlightsClearedByABandChangeAndByAQso) {
   after_qso.push_back("127.0.0.1:50237 clear Q3CC");
   after_qso.push_back("127.0.0.1:50237 highlight Q3CC #D8D8D8 #505050 last");
   EXPECT_EQ(sent(r), after_qso);
+
+  // Q1AW's QSO deleted: FN20 is new again, for Q1AW and for Q3CC.
+  Script deleted = three_decodes().line("c").type("3").line("q1aw").line("144").idle(1);
+  harness::LoggerRun edited = run_logging(worked_log(), deleted.enter().line("y").idle(1));
+  Texts after_delete = coloured;
+  after_delete.push_back("127.0.0.1:50237 clear Q1AW");
+  after_delete.push_back("127.0.0.1:50237 clear Q3CC");
+  EXPECT_EQ(sent(edited), after_delete) << edited.program.screen_dump();
 }
 
 // A rover's move clears every colour and gives WSJT-X the grid for its
