@@ -68,6 +68,10 @@ void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes)
   c.backend.send_datagram(to, bytes);
 }
 
+unsigned long long datagrams_dropped(Console& c) {
+  return c.backend.datagrams_dropped();
+}
+
 void stop_listening(Console& c) {
   c.backend.stop_listening();
 }
