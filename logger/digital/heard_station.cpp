@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "console.h"
 #include "data/grids.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

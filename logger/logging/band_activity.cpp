@@ -15,7 +15,6 @@
 namespace kestrel {
 namespace {
 
-constexpr int kNoticeRow = 24;
 const std::string kNotInContestMode =
     "WSJT-X is not in NA VHF Contest mode: its messages carry no grid";
 
@@ -157,12 +156,12 @@ void draw_band_notice(Run& run, bool entry_ended) {
   const std::string shown =
       text.empty() ? std::string() : " " + text.substr(0, con::kCols - 2) + " ";
   const std::string row = shown + con::spaces(con::kCols - static_cast<int>(shown.size()));
-  if (text == b.shown && con::row_text(c.screen, kNoticeRow) == row) return;
+  if (text == b.shown && con::row_text(c.screen, kLoggingLayout.notice_row) == row) return;
   b.shown = text;
   const con::Screen& s = c.screen;
   const int saved_row = s.row, saved_col = s.col, saved_fg = s.fg, saved_bg = s.bg;
   con::colour(c, kTitleLine);
-  print_at(c, kNoticeRow, 1, shown);
+  print_at(c, kLoggingLayout.notice_row, 1, shown);
   con::colour(c, con::kNormalText);
   con::print(c, con::spaces(con::kCols - static_cast<int>(shown.size())));
   // The operator's typing goes on where it was.

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "closing.h"
 #include "harness/logger_run.h"
 #include "logging/logging.h"
+#include "print/print_menu.h"
 #include "score/score.h"
 
 namespace logging_test {
@@ -77,7 +79,9 @@ inline harness::LoggerRun run_logging(const Log& log, con::Script script,
         run.settings.log_file_name = kLogFile;
         run.station.call = log.station_call;
         if (log.prepare) log.prepare(run);
-        kestrel::run_logging(run);
+        const kestrel::LoggingEnd ended = kestrel::run_logging(run);
+        kestrel::run_print_menu(run, ended == kestrel::LoggingEnd::kFormFeed);
+        kestrel::close_run(run);
       },
       clock);
 }
