@@ -133,7 +133,7 @@ TEST(BandActivity, MessageFormsAndASecondWsjtx) {
 
 // WSJT-X changing band clears its colours; a QSO that makes a station a
 // dupe clears its, the next decode colours it afresh; a QSO deleted clears
-// those it changes.
+// those it changes; the print menu clears them all.
 TEST(BandActivity, HighlightsClearedByABandChangeAQsoAndALogChange) {
   Script to_432 = three_decodes().datagram(status(432'100'000)).idle(1).line("ft");
   harness::LoggerRun moved = run_logging(worked_log(), to_432);
@@ -143,6 +143,8 @@ TEST(BandActivity, HighlightsClearedByABandChangeAQsoAndALogChange) {
     cleared.push_back("127.0.0.1:50237 clear " + std::string(call));
   EXPECT_EQ(sent(moved), cleared);
   EXPECT_EQ(moved.program.line(5), "    None on a band of this contest yet.");
+  EXPECT_EQ(sent(run_logging(worked_log(), three_decodes().line("p"))), cleared)
+      << "logging ends at the print menu";
 
   Script worked =
       three_decodes().line("q3cc").line("fn20").line("y").datagram(decode("Q1AW Q3CC R-05", -5));
