@@ -12,6 +12,7 @@
 #include "state/band_activity_state.h"
 #include "state/digital_state.h"
 #include "state/logging_state.h"
+#include "state/net_state.h"
 #include "state/printout_state.h"
 #include "state/settings.h"
 
@@ -31,6 +32,7 @@ struct Run {
   AidsState aids;
   DigitalState digital;
   BandActivityState band_activity;
+  StationNetState station_net;
 };
 
 }  // namespace kestrel

@@ -148,8 +148,9 @@ bool wsjtx_heard(const Run& run) {
 void draw_band_notice(Run& run, bool entry_ended) {
   BandActivityState& b = run.band_activity;
   if (entry_ended) b.mode_notice_due = false;
-  // Row 24 is the listener's while it has something to say.
-  if (!run.digital.notice.empty()) return;
+  // Row 24 is the listener's, then the station net's, while they have
+  // something to say.
+  if (!run.digital.notice.empty() || !run.station_net.row_shown.empty()) return;
   const std::string text = band_notice(run);
   if (text.empty() && b.shown.empty()) return;
   con::Console& c = run.console;

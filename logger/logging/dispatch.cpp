@@ -12,6 +12,7 @@
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
+#include "logging/station_net.h"
 #include "logging/summary.h"
 #include "print/band_listing.h"
 #include "print/screen_listings.h"
@@ -102,7 +103,13 @@ Redraw change_log(Run& run, const std::string&) {
   const bool changed = run_log_changes(run);
   // A QSO changed or deleted may change what a station heard is worth.
   band_watch_after_qso(run);
+  if (changed) net_log_changed(run);
   return changed ? Redraw::kWholeScreen : Redraw::kUsual;
+}
+
+// ST is a command only on a station net; elsewhere the entry is as before.
+Redraw list_station(Run& run, const std::string&) {
+  return on_station_net(run) ? show_station_listing(run) : Redraw::kUsual;
 }
 
 Redraw help(Run& run, const std::string&) {
@@ -166,6 +173,7 @@ constexpr Command kCommands[] = {
     {"G", Match::kWord, list_grids},
     {"GG", Match::kWord, choose_grids_again},
     {"FT", Match::kWord, list_decodes},
+    {"ST", Match::kWord, list_station},
 };
 
 bool matches(const Command& command, const std::string& entry) {

@@ -7,6 +7,7 @@
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -50,6 +51,7 @@ void loop_top(Run& run, Redraw redraw) {
 LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   begin_digital_logging(run);
+  join_station_net_now(run);
   start_band_watch(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
