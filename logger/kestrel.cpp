@@ -14,9 +14,10 @@ int kestrel_main(con::Console& c) {
   return run_kestrel(c, DigitalOptions{});
 }
 
-int run_kestrel(con::Console& c, const DigitalOptions& digital) {
+int run_kestrel(con::Console& c, const DigitalOptions& digital, const RigOptions& rig) {
   auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
   run->digital.options = digital;
+  run->rig.options = rig;
   // QSOs from WSJT-X are taken from the start on, before a log is chosen.
   start_listening(*run);
   run_startup(*run);

@@ -12,6 +12,7 @@
 #include "state/digital_state.h"
 #include "state/logging_state.h"
 #include "state/printout_state.h"
+#include "state/rig_state.h"
 #include "state/settings.h"
 
 namespace kestrel {
@@ -29,6 +30,7 @@ struct Run {
   PrintoutState printout;
   AidsState aids;
   DigitalState digital;
+  RigRun rig;
 };
 
 }  // namespace kestrel

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/log_tables.h"
+#include "digital/records_by_call.h"
 
 namespace kestrel {
 
@@ -37,12 +38,11 @@ bool append_to_qso_journal(const std::string& path, const JournalledQso& qso);
 // without a call, a band or a whole date and time is passed over.
 std::vector<JournalledQso> read_qso_journal(std::string_view bytes);
 
-// The first record not yet `used` that is this LOG QSO's own: the same
-// call and band, saved in the minute of its time (hhmm). Marks it used;
-// nullptr when there is none (a QSO changed or deleted since, one typed
-// after the contest).
+// The first record of the journal not yet taken that is this LOG QSO's
+// own: the same call and band, saved in the minute of its time (hhmm).
+// Takes it; nullptr when there is none (a QSO changed or deleted since,
+// one typed after the contest).
 const JournalledQso* qso_journal_match(const LogTables& log, const QsoRecord& qso,
-                                       const std::vector<JournalledQso>& journal,
-                                       std::vector<bool>& used);
+                                       RecordsByCall<JournalledQso>& journal);
 
 }  // namespace kestrel

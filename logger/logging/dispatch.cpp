@@ -10,6 +10,7 @@
 #include "kestsubs/help_screens.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 #include "logging/rover.h"
 #include "logging/summary.h"
 #include "print/print_menu.h"
@@ -184,7 +185,7 @@ const Command* command_for(const Command (&table)[N], const std::string& entry) 
 
 }  // namespace
 
-Redraw handle_entry(Run& run, std::string entry) {
+Redraw handle_entry(Run& run, std::string entry, EntryFrom from) {
   LoggingState& l = run.logging;
   if (run.aids.beam_box == BeamBox::kShown) remove_beam_box(run);
   if (const Command* first = command_for(kTakenFirst, entry)) return first->run(run, entry);
@@ -198,8 +199,8 @@ Redraw handle_entry(Run& run, std::string entry) {
   if (entry.size() >= 2 && is_digit(entry[0]) && is_digit(entry[1])) {
     if (run.contest.sprint) {
       con::clear_screen(run.console);
-    } else {
-      change_band(run, entry);
+    } else if (change_band(run, entry) && from == EntryFrom::kKeys) {
+      move_rig_to_band(run);
     }
     return Redraw::kUsual;
   }

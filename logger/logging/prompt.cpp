@@ -2,12 +2,14 @@
 // clock and the sked alarm can sound while the operator is idle. A key
 // redraws only the prompt row; an idle second only the last QSO and clock.
 #include <cmath>
+#include <optional>
 
 #include "aids/alarms.h"
 #include "colours.h"
 #include "console.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 
 namespace kestrel {
 namespace {
@@ -83,11 +85,12 @@ long whole_second(con::Console& c) {
 
 }  // namespace
 
-std::variant<std::string, Redraw> read_entry(Run& run) {
+std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run) {
   con::Console& c = run.console;
   LoggingState& l = run.logging;
   long shown_second = -1;
   show_digital_lines(run);
+  draw_rig_line(run, true);
   for (;;) {
     draw_prompt(run);
     std::string key;
@@ -96,7 +99,13 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       run.aids.alarm_sounded = false;
       l.new_grid = false;
       if (key.empty() && digital_qsos_to_log(run)) return log_waiting_digital_qsos(run);
-      if (key.empty()) draw_digital_notice(run);
+      if (key.empty()) {
+        draw_digital_notice(run);
+        draw_rig_line(run, false);
+        if (l.entry.empty()) {
+          if (std::optional<std::string> band = band_the_rig_is_on(run)) return BandOfTheRig{*band};
+        }
+      }
       if (!key.empty()) digital_lines_seen(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);

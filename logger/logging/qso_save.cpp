@@ -67,11 +67,12 @@ int64_t moment_of_save(con::Console& c, const std::string& hhmm) {
 
 // The QSO is in the LOG file, which is the truth: a journal the disk does
 // not take costs it nothing, the submission then dates it by the times.
-void journal_qso(Run& run, const QsoRecord& record, const std::string& hhmm) {
+void journal_qso(Run& run, const QsoRecord& record, const NewQso& qso) {
   if (run.settings.logging_mode != LoggingMode::kRealTime) return;
   const std::string name = qso_journal_file_name(run.settings.base_name);
-  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record),
-                                   moment_of_save(run.console, hhmm), 0, ""}))
+  if (append_to_qso_journal(
+          name, {record.call, record.band, grid_of(record), moment_of_save(run.console, qso.time),
+                 qso.frequency_hz, qso.mode}))
     return;
   con::Console& c = run.console;
   con::error_beep(c);
@@ -101,7 +102,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     ++log.next_record;
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
-    journal_qso(run, record, qso.time);
+    journal_qso(run, record, qso);
     if (new_grid) {
       log.grid_count[b] = grid_number;
       l.new_grid = true;
