@@ -10,28 +10,11 @@ bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target terminal_demo >/dev/null
 
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset TMUX
-dir=$(mktemp -d)
-socket="kestrel-idle-$$"
-printf 'set -g status off\nset -g default-terminal xterm-256color\n' >"$dir/tmux.conf"
-cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
-
-wait_for() {
-  for _ in $(seq 200); do
-    tmux -L "$socket" capture-pane -p -t idle | grep -q "$1" && return 0
-    sleep 0.05
-  done
-  echo "the demo did not show \"$1\"" >&2
-  exit 1
-}
-
-tmux -L "$socket" -f "$dir/tmux.conf" new-session -d -s idle -x 80 -y 25 -c "$dir" \
-  "$build/tests/terminal_demo" </dev/null >/dev/null 2>&1
+source "$here/scripts/tmux_session.sh"
+start_session idle "$build/tests/terminal_demo"
 wait_for "Call sign:"
-tmux -L "$socket" send-keys -t idle -l "Q1AW"
-tmux -L "$socket" send-keys -t idle Enter
+send_keys -l "Q1AW"
+send_keys Enter
 wait_for "Press keys"
 pid=$(tmux -L "$socket" display-message -p -t idle '#{pane_pid}')
 if [ "$(cat "/proc/$pid/comm")" != terminal_demo ]; then

@@ -33,12 +33,10 @@ int blanked_width(const AidsState& aids) {
 // The grid of the station: that of its last QSO in the log, else the text
 // itself when it is a locator, else the grid after a rover's slash.
 std::optional<std::string> station_grid_of(const Run& run, const std::string& call) {
-  const int last = std::min(run.log.next_record, kQsoRecordCount) - 1;
-  for (int r = last; r >= kFirstQsoRecord; --r) {
-    if (run.log.records[r].call != call) continue;
-    const std::string grid = grid_of(run.log.records[r]);
+  const std::vector<int>& worked = qsos_with_call(run.log, call);
+  if (!worked.empty()) {
+    const std::string grid = grid_of(run.log.records[worked.back()]);
     if (is_locator(grid)) return grid;
-    break;
   }
   if (is_locator(call)) return call;
   const size_t slash = call.rfind('/');

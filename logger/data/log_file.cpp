@@ -19,7 +19,7 @@ std::vector<std::string> fields_of(const QsoRecord& r) {
 }  // namespace
 
 LogContents read_log_records(std::string_view bytes) {
-  const std::vector<std::string> items = con::parse_items(bytes);
+  std::vector<std::string> items = con::parse_items(bytes);
   LogFault fault;
   fault.records_in_file = static_cast<long long>(items.size()) / kFieldsPerRecord;
   fault.lines_left = static_cast<long long>(items.size()) % kFieldsPerRecord;
@@ -30,7 +30,8 @@ LogContents read_log_records(std::string_view bytes) {
   }
   contents.records.reserve(static_cast<size_t>(fault.records_in_file));
   for (size_t at = 0; at < items.size(); at += kFieldsPerRecord)
-    contents.records.push_back({items[at], items[at + 1], items[at + 2]});
+    contents.records.push_back(
+        {std::move(items[at]), std::move(items[at + 1]), std::move(items[at + 2])});
   return contents;
 }
 
@@ -40,10 +41,12 @@ LogContents read_log_file(const std::string& log_file_name) {
   return read_log_records(*bytes);
 }
 
-void take_log_records(LogTables& log, const std::vector<QsoRecord>& records) {
-  int r = kHeaderRecord;
-  for (const QsoRecord& record : records) log.records[r++] = record;
-  log.next_record = r;
+void take_log_records(LogTables& log, std::vector<QsoRecord> records) {
+  log.next_record = kHeaderRecord + static_cast<int>(records.size());
+  records.insert(records.begin(), QsoRecord{});  // record 0, never used
+  if (records.size() < kFirstQsoRecord) records.resize(kFirstQsoRecord);
+  log.records = std::move(records);
+  index_log(log);
 }
 
 bool log_is_read_only(const std::string& log_file_name) {
@@ -80,7 +83,7 @@ bool rewrite_log(const std::string& log_file_name, const LogTables& log) {
   // operator's back.
   if (log_is_read_only(log_file_name)) return false;
   std::vector<std::string> fields;
-  for (int r = kHeaderRecord; r <= last_qso_record(log) && r <= kLastRecord; ++r) {
+  for (int r = kHeaderRecord; r <= last_qso_record(log); ++r) {
     for (std::string& f : fields_of(log.records[r])) fields.push_back(std::move(f));
   }
   return con::rewrite_fields(log_file_name, fields);

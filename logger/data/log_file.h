@@ -52,8 +52,8 @@ LogContents read_log_records(std::string_view bytes);
 // The same for the file itself; a file that cannot be read is a fault too.
 LogContents read_log_file(const std::string& log_file_name);
 // Puts the records read into the QSO table (record 1 the header) and sets
-// the next-record index after the last of them.
-void take_log_records(LogTables& log, const std::vector<QsoRecord>& records);
+// the next-record index after the last of them, and indexes them.
+void take_log_records(LogTables& log, std::vector<QsoRecord> records);
 
 // Length in bytes of the LOG file; creates an empty one when there is none.
 long long probe_log(const std::string& log_file_name);

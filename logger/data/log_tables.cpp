@@ -20,6 +20,11 @@ std::string band_text_of(const LogTables& log, int band_index) {
   return con::numeric_text(log.band_mhz[band_index]).substr(1);
 }
 
+QsoRecord& record_slot(LogTables& log, int record) {
+  if (log.records.size() <= static_cast<size_t>(record)) log.records.resize(record + 1);
+  return log.records[record];
+}
+
 std::string grid_of(const QsoRecord& qso) {
   return qso.grid_time.substr(0, 4);
 }

@@ -6,11 +6,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "data/qso_index.h"
 
 namespace kestrel {
 
-constexpr int kBandCount = 11;         // band index 1 to 11
-constexpr int kQsoRecordCount = 1111;  // records 0 to 1110; record 1 is the header
+constexpr int kBandCount = 11;  // band index 1 to 11
+// Records 0 to 10000: record 1 is the header, 9999 QSOs follow. Four
+// figures are the width every QSO count has on the screens and sheets.
+constexpr int kQsoRecordCount = 10001;
 constexpr int kLastRecord = kQsoRecordCount - 1;
 constexpr int kHeaderRecord = 1;
 constexpr int kFirstQsoRecord = 2;
@@ -35,8 +40,11 @@ using PerBand = std::array<int, kBandCount + 1>;
 struct LogTables {
   std::array<double, kBandCount + 1> band_mhz{0,    50,   144,  222,  432,   903,
                                               1296, 2304, 3456, 5760, 10368, 24000};
-  std::array<QsoRecord, kQsoRecordCount> records{};
+  // Records 0 and 1 always, then one for each QSO: the table grows with the
+  // log and holds every record below the next-record index.
+  std::vector<QsoRecord> records = std::vector<QsoRecord>(kFirstQsoRecord);
   int next_record = 1;  // the record the next QSO will occupy
+  QsoIndex index;       // the calls and grids of records 2 to next_record - 1
   PerBand qso_count{};
   PerBand grid_count{};
   PerBand band_in_use{};
@@ -64,6 +72,8 @@ inline int last_qso_record(const LogTables& log) {
 inline bool log_is_full(const LogTables& log) {
   return log.next_record > kLastRecord;
 }
+// Record `record`, the table grown to hold it.
+QsoRecord& record_slot(LogTables& log, int record);
 // Rebuilds the QSO and grid counts of every band in use from the QSO table;
 // a repeated new-grid number is not counted twice.
 void count_qsos_and_grids(LogTables& log);

@@ -16,11 +16,18 @@ void adopt_old_band_name(LogTables& log) {
   }
 }
 
-void count_band(LogTables& log, int b) {
-  const double band_value = con::numeric_value(con::numeric_text(log.band_mhz[b]));
-  for (int r = kFirstQsoRecord; r <= last_qso_record(log) && r <= kLastRecord; ++r) {
+// One pass over the log: each band's QSOs still come in log order, which is
+// all its grid count depends on. Only bands in use are counted; with
+// `set_in_use` the bands in use are first made those that hold a QSO.
+void count_bands(LogTables& log, bool set_in_use) {
+  log.qso_count.fill(0);
+  log.grid_count.fill(0);
+  if (set_in_use) log.band_in_use.fill(0);
+  for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
     const QsoRecord& q = log.records[r];
-    if (con::numeric_value(q.band) != band_value) continue;
+    const int b = band_index_of(log, q.band);
+    if (b != 0 && set_in_use) log.band_in_use[b] = 1;
+    if (b == 0 || log.band_in_use[b] != 1) continue;
     ++log.qso_count[b];
     if (has_new_grid_marker(q) && log.grid_count[b] != new_grid_number(q)) ++log.grid_count[b];
   }
@@ -29,21 +36,12 @@ void count_band(LogTables& log, int b) {
 }  // namespace
 
 void count_qsos_and_grids(LogTables& log) {
-  log.qso_count.fill(0);
-  log.grid_count.fill(0);
-  for (int b = 1; b <= kBandCount; ++b) {
-    if (log.band_in_use[b] == 1) count_band(log, b);
-  }
+  count_bands(log, false);
 }
 
 void total_loaded_log(LogTables& log) {
   adopt_old_band_name(log);
-  log.band_in_use.fill(0);
-  for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
-    const int b = band_index_of(log, log.records[r].band);
-    if (b != 0) log.band_in_use[b] = 1;
-  }
-  count_qsos_and_grids(log);
+  count_bands(log, true);
 }
 
 }  // namespace kestrel

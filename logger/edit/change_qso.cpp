@@ -65,6 +65,7 @@ Next change_band(Session& s, int record) {
   const std::string old_band = qso.band;
   qso.grid_time = field_for(s.log(), record, band, qso.grid_time);
   qso.band = band;
+  index_log(s.log());
   repair_after_band_change(s.log(), record, old_band);
   s.changes_pending = true;
   return Next::kChangeScreen;
@@ -100,6 +101,7 @@ Next change_call(Session& s, int record) {
   if (call.empty() || call == qso.call) return Next::kChangeScreen;
   if (is_dupe(s, call, qso.band)) return Next::kMenu;
   qso.call = call;
+  index_log(s.log());
   s.changes_pending = true;
   return Next::kChangeScreen;
 }
@@ -112,6 +114,7 @@ Next change_grid(Session& s, int record) {
   std::string grid = read_grid(s, "Enter correct grid ", false);
   if (grid.empty() || grid == old_grid) return Next::kChangeScreen;
   qso.grid_time = field_for(s.log(), record, qso.band, grid + time_of(qso));
+  index_log(s.log());
   repair_after_grid_change(s.log(), record, old_grid);
   s.changes_pending = true;
   return Next::kChangeScreen;

@@ -29,10 +29,7 @@ std::string new_grid_number_text(int n) {
 }  // namespace
 
 int find_qso(const LogTables& log, std::string_view call, std::string_view band) {
-  for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
-    if (log.records[r].call == call && log.records[r].band == band) return r;
-  }
-  return 0;
+  return first_qso_on_band(log, call, band);
 }
 
 bool worked_before(const LogTables& log, int record, std::string_view band, std::string_view grid) {
@@ -61,18 +58,18 @@ bool carries_marker(const QsoRecord& qso) {
 
 bool insert_qso(LogTables& log, int record, const QsoRecord& qso) {
   if (log_is_full(log) || record < kFirstQsoRecord || record > log.next_record) return false;
-  for (int m = log.next_record; m > record; --m) log.records[m] = std::move(log.records[m - 1]);
-  log.records[record] = qso;
+  log.records.resize(log.next_record);
+  log.records.insert(log.records.begin() + record, qso);
   ++log.next_record;
+  index_log(log);
   return true;
 }
 
 QsoRecord remove_qso(LogTables& log, int record) {
   QsoRecord gone = std::move(log.records[record]);
-  for (int m = record; m < last_qso_record(log); ++m)
-    log.records[m] = std::move(log.records[m + 1]);
-  log.records[last_qso_record(log)] = QsoRecord{};
+  log.records.erase(log.records.begin() + record);
   --log.next_record;
+  index_log(log);
   return gone;
 }
 

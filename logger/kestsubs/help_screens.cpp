@@ -45,7 +45,7 @@ HelpScreen logging_screen() {
 }
 
 HelpScreen files_screen() {
-  return {{{2, 8, "The program is DIMensioned for a total of 1100 QSOs."},
+  return {{{2, 8, "The program is DIMensioned for a total of 9999 QSOs."},
            {3, 5, "This program uses the following files for printout purposes:"},
            {5, 5, "NAME.DAT - This personal data file is required for all printouts."},
            {6, 5, "BEAM.DAT - This is a data file for beam headings, optional use."},

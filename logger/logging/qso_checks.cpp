@@ -6,14 +6,7 @@
 namespace kestrel {
 
 WorkedBefore worked_before(const LogTables& log, const std::string& call, const std::string& band) {
-  WorkedBefore found;
-  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
-    const QsoRecord& q = log.records[r];
-    if (q.call != call) continue;
-    found.records.push_back(r);
-    if (q.band == band) found.duplicate = r;
-  }
-  return found;
+  return {qsos_with_call(log, call), last_qso_on_band(log, call, band)};
 }
 
 int same_rover_record(const LogTables& log, const std::string& call, const std::string& grid,
@@ -25,19 +18,15 @@ int same_rover_record(const LogTables& log, const std::string& call, const std::
   if (suffix != "R" && suffix != grid) return 0;
   const std::string other = suffix == "R" ? base + grid : base + "R";
   int found = 0;
-  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
+  for (int r : qsos_with_call(log, other)) {
     const QsoRecord& q = log.records[r];
-    if (q.call == other && q.band == band && q.grid_time.compare(0, 4, grid) == 0) found = r;
+    if (q.band == band && q.grid_time.compare(0, 4, grid) == 0) found = r;
   }
   return found;
 }
 
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid) {
-  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
-    const QsoRecord& q = log.records[r];
-    if (q.band == band && q.grid_time.compare(0, 4, grid) == 0) return false;
-  }
-  return true;
+  return !grid_worked_on_band(log, band, grid);
 }
 
 size_t call_sign_digit(const std::string& call) {

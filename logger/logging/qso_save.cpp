@@ -96,10 +96,11 @@ Redraw save_qso(Run& run, const NewQso& qso) {
   const int utc_day = run.printout.utc_day;
   print_qso(run, record, qso.time);
   const int r = log.next_record;
-  log.records[r] = record;
+  record_slot(log, r) = record;
   Redraw redraw = Redraw::kUsual;
   if (append_qso(run.settings.log_file_name, log, r)) {
     ++log.next_record;
+    index_appended_qso(log, r);
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
     journal_qso(run, record, qso);
@@ -111,7 +112,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
   } else {
     // The table keeps only what the LOG file holds, and a QSO that is not
     // in it starts no UTC day: the next try still prints that day's date.
-    log.records[r] = {};
+    log.records.resize(r);
     run.printout.utc_day = utc_day;
     report_not_saved(run, qso.call);
   }

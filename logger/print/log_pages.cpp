@@ -10,8 +10,16 @@ namespace {
 
 using con::End;
 
+constexpr int kSheetWidth = 80;  // columns of a printed sheet
+
 std::string printed_number(int n) {
   return con::numeric_text(n) + " ";
+}
+
+// The page line stands at column 52; one of a printout of 100 pages or
+// more would pass column 80 there and starts as far left as it must.
+int page_line_column(const std::string& page_line) {
+  return std::min(52, kSheetWidth + 1 - static_cast<int>(page_line.size()));
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ std::string by_band_page_line_blank() {
 
 void print_page_header(Run& run, const std::string& page_line, HeaderColumns columns) {
   con::Console& c = run.console;
-  lprint_tab(c, 52, page_line, End::kLine);
+  lprint_tab(c, page_line_column(page_line), page_line, End::kLine);
   con::lnew_line(c);
   lprint_tab(c, 2, run.contest.title);
   lprint_tab(c, 33, run.station.call);

@@ -80,9 +80,9 @@ void load_log(Run& run) {
   const std::string& name = run.settings.log_file_name;
   con::clear_screen(c);
   show_please_wait(c, name + " being read from disk");
-  const LogContents contents = read_log_file(name);
+  LogContents contents = read_log_file(name);
   if (contents.fault) refuse_log(run, log_fault_reasons(name, *contents.fault));
-  take_log_records(run.log, contents.records);
+  take_log_records(run.log, std::move(contents.records));
   con::new_line(c);
   con::clear_screen(c);
   show_please_wait(c, name + " being evaluated for QSO and grid totals...");

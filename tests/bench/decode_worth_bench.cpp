@@ -31,7 +31,7 @@ std::unique_ptr<kestrel::LogTables> full_log() {
   const char* bands[] = {"144", "432", "50"};
   for (int n = 0; !kestrel::log_is_full(*log); ++n) {
     const std::string call = n % 7 == 0 ? call_of(n) + "/" + grid_of(n) : call_of(n);
-    log->records[log->next_record++] = {bands[n % 3], grid_of(n) + "1830 ", call};
+    kestrel::record_slot(*log, log->next_record++) = {bands[n % 3], grid_of(n) + "1830 ", call};
   }
   return log;
 }

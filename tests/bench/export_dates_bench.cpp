@@ -18,7 +18,7 @@ void BM_DatesOfAFullLogFromItsJournals(benchmark::State& state) {
     const int64_t at = start + 30 * n;  // two QSOs a minute, over 9 hours
     const std::string hhmm = kestrel::adif_time_of(at).substr(0, 4);
     const std::string call = "Q" + std::to_string(n % 10) + "A" + std::to_string(n);
-    log.records[kestrel::kFirstQsoRecord + n] = {"144", "FN31" + hhmm + " ", call};
+    kestrel::record_slot(log, kestrel::kFirstQsoRecord + n) = {"144", "FN31" + hhmm + " ", call};
     contest.journal.push_back({call, "144", "FN31", at, 0, ""});
     if (n % 10 == 0 && state.range(1)) {
       kestrel::ReceivedQso q{call, "FN31", "FT8", 144'174'000, "", "", "", at - 60, at};

@@ -1,11 +1,15 @@
 // The longest printouts on a full QSO table: the check sheets (26 passes
-// over the log for every band) and the log sheets by band.
+// over the log for every band) and the log sheets by band; and every sheet
+// of the print menu for the fixture maker's log of 9999 QSOs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "harness/big_log.h"
 #include "kestsubs/check_sheets.h"
 #include "print/log_sheets.h"
+#include "print/print_fixture.h"
+#include "print/print_menu.h"
 #include "quiet_backend.h"
 #include "run.h"
 
@@ -17,6 +21,7 @@ std::unique_ptr<kestrel::Run> full_log(con::Console& c) {
   kestrel::LogTables& log = run->log;
   const char* bands[] = {"50", "144", "222", "432", "1296"};
   const int band_index[] = {1, 2, 3, 4, 6};
+  log.records.resize(kestrel::kQsoRecordCount);
   log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
   for (int r = kestrel::kFirstQsoRecord; r <= kestrel::kLastRecord; ++r) {
     const int b = r % 5;
@@ -55,5 +60,24 @@ void LogSheetsByBandOfAFullLog(benchmark::State& state) {
   }
 }
 BENCHMARK(LogSheetsByBandOfAFullLog)->Unit(benchmark::kMillisecond);
+
+// Choices 1 to 6 and 8 of the print menu, then 9: every start date and the
+// page numbers by band taken with Enter, 1296 MHz for the one band.
+void EverySheetOf9999Qsos(benchmark::State& state) {
+  const std::vector<kestrel::QsoRecord> qsos = harness::big_log(9999);
+  bench::KeyFeed keys;
+  con::Console c(keys);
+  auto run = std::make_unique<kestrel::Run>(c);
+  print_fixture::fill(*run, qsos, harness::Contest{});
+  for (auto _ : state) {
+    keys.keys = {"1",  "2", "3", "4", "5", "\r", "\r", "\r", "\r", "\r",
+                 "\r", "6", "1", "2", "9", "6",  "\r", "\r", "8",  "9"};
+    try {
+      kestrel::enter_print_menu(*run, false);
+    } catch (const con::ProgramEnded&) {
+    }
+  }
+}
+BENCHMARK(EverySheetOf9999Qsos)->Unit(benchmark::kMillisecond);
 
 }  // namespace

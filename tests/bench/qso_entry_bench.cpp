@@ -1,115 +1,117 @@
-// Entering a QSO into a log of 1100 QSOs: the worked-before scan with the
-// duplicate test and the new-grid decision, the whole entry from the grid
-// prompt to the synced save, and what one key at the call-sign prompt
-// changes on the screen and sends to the terminal.
+// Entering a QSO into a log of 100 and of 9999 QSOs: the worked-before
+// lookup with the duplicate test and the new-grid decision, the whole entry
+// from the grid prompt to the synced save, the retrieval of a log to the
+// logging screen, and what one key at the call-sign prompt changes on the
+// screen and sends to the terminal.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <clocale>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <memory>
 
+#include "data/log_file.h"
+#include "harness/big_log.h"
+#include "harness/program_run.h"
 #include "logging/logging.h"
 #include "logging/logging_steps.h"
+#include "quiet_backend.h"
 #include "run.h"
+#include "startup/startup_steps.h"
 #include "terminal/ncurses_backend.h"
 
 namespace {
 
-constexpr int kQsos = 1100;
-const char* const kBands[] = {"50", "144", "222", "432"};
+using bench::KeyFeed;
+using bench::OutOfKeys;
 
-// The script has run out: the benchmark takes over again.
-struct OutOfKeys {};
+constexpr int kFull = 9999;
 
-// Keys from a list, a clock that stands still, the screen of every present.
-struct KeyFeed : con::Backend {
-  std::deque<std::string> keys;
-  con::Screen shown, shown_before;
-  void present(const con::Screen& s) override {
-    shown_before = shown;
-    shown = s;
-  }
-  std::string read_key(double) override {
-    if (keys.empty()) throw OutOfKeys{};
-    std::string key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  void sleep(double) override {}
-  double now() override { return 740'000'000; }
-  void tone(int, int) override {}
-  void short_beep() override {}
-  void printer_write(std::string_view) override {}
-};
-
-// Call signs without two numerals in a row: Q1AAA, Q1AAB, ...
-std::string call_of(int station) {
-  return std::string("Q1") + static_cast<char>('A' + station / 676) +
-         static_cast<char>('A' + station / 26 % 26) + static_cast<char>('A' + station % 26);
-}
-
-// 275 stations, each worked on four bands.
-void fill_log(kestrel::Run& run) {
+// The fixture maker's log of `qsos` QSOs, as a load leaves it.
+void fill_log(kestrel::Run& run, int qsos) {
   kestrel::LogTables& log = run.log;
-  log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
-  int r = kestrel::kFirstQsoRecord;
-  for (int i = 0; i < kQsos; ++i, ++r) {
-    const int station = i / 4;
-    log.records[r] = {kBands[i % 4], "EM" + std::to_string(10 + station % 90) + "1800 ",
-                      call_of(station)};
-    ++log.qso_count[kestrel::band_index_of(log, kBands[i % 4])];
-  }
-  log.next_record = r;
+  std::vector<kestrel::QsoRecord> records{{"1993 June QSO Party", "06/12", "2"}};
+  for (kestrel::QsoRecord& q : harness::big_log(qsos)) records.push_back(std::move(q));
+  kestrel::take_log_records(log, std::move(records));
+  kestrel::total_loaded_log(log);
   run.logging.band = "432";
   run.logging.band_index = 4;
   run.contest.title = "1993 June QSO Party";
   run.settings.retrieved = true;
 }
 
+// A station worked on four other bands, and a grid not yet worked.
 void BM_WorkedBeforeAndNewGrid(benchmark::State& state) {
   KeyFeed keys;
   con::Console console(keys);
   auto run = std::make_unique<kestrel::Run>(console);
-  fill_log(*run);
-  // A station worked on three other bands, and a grid not yet worked: both
-  // searches run over the whole log.
+  fill_log(*run, static_cast<int>(state.range(0)));
+  const std::string call = harness::big_log_call(static_cast<int>(state.range(0)) / 5 - 1);
   for (auto _ : state) {
-    kestrel::WorkedBefore found = kestrel::worked_before(run->log, call_of(274), "903");
-    bool fresh = kestrel::is_new_grid(run->log, "432", "FN99");
+    kestrel::WorkedBefore found = kestrel::worked_before(run->log, call, "903");
+    bool fresh = kestrel::is_new_grid(run->log, "432", "EM99");
     benchmark::DoNotOptimize(found);
     benchmark::DoNotOptimize(fresh);
   }
 }
-BENCHMARK(BM_WorkedBeforeAndNewGrid);
+BENCHMARK(BM_WorkedBeforeAndNewGrid)->Arg(100)->Arg(kFull - 1);
 
 // From the call sign to the record synced in the LOG file, with the
-// screens of the entry drawn: a station not worked before, a new grid.
-void BM_EnterQsoInto1100(benchmark::State& state) {
+// screens of the entry drawn and the score: a station not worked before, a
+// new grid, appended to the LOG file of the log. The log and its file are
+// put back as they were between the saves, untimed.
+void BM_EnterQso(benchmark::State& state) {
   char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
   if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
   KeyFeed keys;
   con::Console console(keys);
   auto run = std::make_unique<kestrel::Run>(console);
-  fill_log(*run);
-  run->settings.log_file_name = std::string(dir_name) + "/BENCH.LOG";
+  fill_log(*run, static_cast<int>(state.range(0)));
+  const std::string file = std::string(dir_name) + "/BENCH.LOG";
+  const std::string bytes =
+      harness::big_log_file(harness::big_log(static_cast<int>(state.range(0))));
+  harness::TempDir::write_at(file, bytes);
+  run->settings.log_file_name = file;
+  const kestrel::LogTables before = run->log;
   for (auto _ : state) {
-    keys.keys = {"F", "N", "9", "9", "\r", "Y", "\r"};
-    kestrel::enter_qso(*run, "Q1ZZZ", kestrel::CallFrom::kTyped);
+    keys.keys = {"E", "M", "9", "9", "\r", "Y", "\r"};
+    kestrel::enter_qso(*run, "Q9ZZZ", kestrel::CallFrom::kTyped);
     state.PauseTiming();
-    --run->log.next_record;  // the log goes back to 1100 QSOs
-    run->log.grid_count = {};
-    run->log.qso_count[4] = kQsos / 4;
+    run->log = before;
+    std::filesystem::resize_file(file, bytes.size());
     state.ResumeTiming();
   }
   std::filesystem::remove_all(dir_name);
 }
-BENCHMARK(BM_EnterQsoInto1100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterQso)->Arg(100)->Arg(kFull - 1)->Unit(benchmark::kMicrosecond);
 
-// The logging screen of a log of 1100 QSOs as it stands before and after
-// one key typed at the call-sign prompt.
+// A LOG file read, totalled and indexed, and the logging screen drawn up to
+// the call-sign prompt.
+void BM_RetrieveToTheLoggingScreen(benchmark::State& state) {
+  harness::TempDir dir;
+  dir.write("BIG.LOG", harness::big_log_file(harness::big_log(static_cast<int>(state.range(0)))));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  for (auto _ : state) {
+    KeyFeed keys;
+    con::Console console(keys);
+    auto run = std::make_unique<kestrel::Run>(console);
+    run->settings.log_file_name = "BIG.LOG";
+    run->settings.retrieved = true;
+    kestrel::load_log(*run);
+    try {
+      kestrel::run_logging(*run);
+    } catch (const OutOfKeys&) {
+    }
+    benchmark::DoNotOptimize(keys.shown.cells.data());
+  }
+  std::filesystem::current_path(before);
+}
+BENCHMARK(BM_RetrieveToTheLoggingScreen)->Arg(1000)->Arg(kFull)->Unit(benchmark::kMillisecond);
+
+// The logging screen of a log of 1100 QSOs as it stands before and after one key
+// typed at the call-sign prompt.
 struct OneKey {
   con::Screen before, after;
 };
@@ -118,7 +120,7 @@ OneKey one_key_at_the_prompt() {
   KeyFeed keys;
   con::Console console(keys);
   auto run = std::make_unique<kestrel::Run>(console);
-  fill_log(*run);
+  fill_log(*run, 1100);
   keys.keys = {"", "Q"};
   try {
     kestrel::run_logging(*run);

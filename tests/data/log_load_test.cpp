@@ -87,7 +87,7 @@ TEST(LogLoad, PrintoutPositionAt50QsosToAPage) {
     int qsos, page, line;
   };
   for (Case c :
-       {Case{0, 1, 7}, Case{49, 1, 56}, Case{50, 2, 7}, Case{51, 2, 8}, Case{1109, 23, 16}}) {
+       {Case{0, 1, 7}, Case{49, 1, 56}, Case{50, 2, 7}, Case{51, 2, 8}, Case{9999, 200, 56}}) {
     Loaded l = load(log_bytes(minute_qsos(c.qsos)));
     EXPECT_EQ(l.last_record, c.qsos + 1);
     EXPECT_EQ(l.r.run->printout.page, c.page) << c.qsos;
@@ -118,7 +118,7 @@ TEST(LogLoad, UtcDayIndexCountsRollOversUpToThree) {
 // A file the QSO table cannot hold whole is reported, left as it is, and
 // the program ends instead of logging into part of it.
 TEST(LogLoad, RefusesAFileItCannotHoldWhole) {
-  std::string full = log_bytes(minute_qsos(1110));
+  std::string full = log_bytes(minute_qsos(10000));
   struct Case {
     std::string bytes;
     std::string why, what;
@@ -130,8 +130,8 @@ TEST(LogLoad, RefusesAFileItCannotHoldWhole) {
            Case{"\"1993 June QSO Party\"\r\n\"06/12\"\r\n" + std::string(100, ' '),
                 "TEST.LOG ends in the middle of a record.",
                 "Read: no complete record.  Not read: the last 2 lines."},
-           Case{full + "\"144\"\r\n", "TEST.LOG holds 1110 QSOs; the logger holds 1109.",
-                "Read: the header and 1109 QSOs.  Not read: 1 QSO and the last 1 line."},
+           Case{full + "\"144\"\r\n", "TEST.LOG holds 10000 QSOs; the logger holds 9999.",
+                "Read: the header and 9999 QSOs.  Not read: 1 QSO and the last 1 line."},
        }) {
     Loaded l = load(c.bytes);
     const harness::ProgramRun& p = l.r.program;

@@ -17,8 +17,9 @@ constexpr uint32_t k1830 = 66'600'000;  // 18:30:00 in ms
 kestrel::LogTables log_of_144() {
   kestrel::LogTables log;
   log.next_record = kestrel::kFirstQsoRecord;
-  log.records[log.next_record++] = {"144", "FN311832 1 - 144", "Q1AW"};
-  log.records[log.next_record++] = {"144", "FN201840 2 - 144", "Q3XX"};
+  kestrel::record_slot(log, log.next_record++) = {"144", "FN311832 1 - 144", "Q1AW"};
+  kestrel::record_slot(log, log.next_record++) = {"144", "FN201840 2 - 144", "Q3XX"};
+  kestrel::index_log(log);
   return log;
 }
 
@@ -114,7 +115,8 @@ TEST(BandWatch, AQsoClearsTheHighlightsItMadeWrong) {
   kestrel::take_status(watch, status(144'174'000));
   kestrel::take_decodes(watch, log,
                         {decode("CQ Q2BB FN42"), decode("CQ Q5EE FN42"), decode("CQ Q3CC FN20")});
-  log.records[log.next_record++] = {"144", "FN421850 3 - 144", "Q2BB"};
+  kestrel::record_slot(log, log.next_record++) = {"144", "FN421850 3 - 144", "Q2BB"};
+  kestrel::index_log(log);
   EXPECT_EQ(texts(kestrel::after_qso(watch, log)),
             (Texts{"WSJT-X: clear Q2BB", "WSJT-X: clear Q5EE"}))
       << "Q2BB is a dupe now, and FN42 is no longer new";

@@ -84,7 +84,8 @@ kestrel::LogTables small_log() {
       {"50", "FN311855 2 - 50", "Q1AW"},
   };
   log.next_record = kestrel::kFirstQsoRecord;
-  for (const kestrel::QsoRecord& q : qsos) log.records[log.next_record++] = q;
+  for (const kestrel::QsoRecord& q : qsos) kestrel::record_slot(log, log.next_record++) = q;
+  kestrel::index_log(log);
   return log;
 }
 
@@ -151,8 +152,9 @@ TEST(DecodeWorth, TheSameAsQsoEntrysSearches) {
     kestrel::LogTables log;
     log.next_record = kestrel::kFirstQsoRecord;
     for (int n = random() % 12; n > 0; --n)
-      log.records[log.next_record++] = {pick(bands), std::string(pick(grids)) + "1900 ",
-                                        pick(calls)};
+      kestrel::record_slot(log, log.next_record++) = {
+          pick(bands), std::string(pick(grids)) + "1900 ", pick(calls)};
+    kestrel::index_log(log);
     std::vector<HeardStation> heard;
     for (const char* call : {"Q1AW", "Q2BB", "Q3CC", "Q5EE", "Q4DD/R", "Q6FF"})
       heard.push_back({call, random() % 2 ? "" : pick(grids)});

@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!decode) return 0;
   kestrel::LogTables log;
   log.next_record = kestrel::kFirstQsoRecord;
-  log.records[log.next_record++] = {"144", "FN311832 1 - 144", "Q1AW"};
-  log.records[log.next_record++] = {"144", "FN431850 2 - 144", "Q5RR/FN43"};
+  kestrel::record_slot(log, log.next_record++) = {"144", "FN311832 1 - 144", "Q1AW"};
+  kestrel::record_slot(log, log.next_record++) = {"144", "FN431850 2 - 144", "Q5RR/FN43"};
+  kestrel::index_log(log);
   kestrel::BandWatch watch;
   kestrel::WsjtxStatus status;
   status.id = decode->id;

@@ -8,10 +8,11 @@ namespace harness {
 void fill_log(kestrel::Run& run, const Contest& contest,
               const std::vector<kestrel::QsoRecord>& qsos) {
   kestrel::LogTables& log = run.log;
-  log.records[kestrel::kHeaderRecord] = {contest.title, contest.start_date, contest.code};
+  kestrel::record_slot(log, kestrel::kHeaderRecord) = {contest.title, contest.start_date,
+                                                       contest.code};
   int r = kestrel::kFirstQsoRecord;
   for (const kestrel::QsoRecord& q : qsos) {
-    log.records[r++] = q;
+    kestrel::record_slot(log, r++) = q;
     for (int b = 1; b <= kestrel::kBandCount; ++b) {
       if (con::numeric_value(q.band) != log.band_mhz[b]) continue;
       ++log.qso_count[b];
@@ -23,6 +24,7 @@ void fill_log(kestrel::Run& run, const Contest& contest,
     }
   }
   log.next_record = r;
+  kestrel::index_log(log);
   kestrel::ContestSettings& c = run.contest;
   c.title = contest.title;
   c.start_date = contest.start_date;

@@ -156,7 +156,10 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
     if (c.contest_kind == 5) log.contest.sprint_band = "432";
     // Every record in use, as far as the logger knows; the file stays short.
     if (c.log_full)
-      log.prepare = [](kestrel::Run& run) { run.log.next_record = kestrel::kLastRecord + 1; };
+      log.prepare = [](kestrel::Run& run) {
+        run.log.records.resize(kestrel::kLastRecord + 1);
+        run.log.next_record = kestrel::kLastRecord + 1;
+      };
     // A Sprint starts on its band; the others ask for one.
     Script keys =
         c.contest_kind == 5 ? Script{} : Script{}.line(c.contest_kind == 2 ? "144" : "432");

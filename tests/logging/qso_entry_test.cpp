@@ -230,7 +230,7 @@ TEST(QsoEntry, AFullLogRefusesTheQsoBeforeAnythingIsStored) {
     log.qsos.push_back({"144", "FN201800 ", "Q1A" + std::to_string(i)});
   harness::LoggerRun r = run_logging(log, Script{}.line("q1aw"));
   const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.line(11), "Log full: 1109 QSOs, no more can be entered") << p.screen_dump();
+  EXPECT_EQ(p.line(11), "Log full: 9999 QSOs, no more can be entered") << p.screen_dump();
   EXPECT_EQ(p.file(kLogFile), file_bytes(log));
   EXPECT_EQ(r.run->log.next_record, kestrel::kLastRecord + 1);
   EXPECT_EQ(p.tones().back(), kErrorBeep);
@@ -261,7 +261,9 @@ TEST(QsoEntry, AQsoTheDiskCannotTakeIsToldAndNotCounted) {
     EXPECT_EQ(kestrel::qso_total(r.run->log), 0);
     EXPECT_EQ(r.run->log.qso_count[2], 0);
     EXPECT_EQ(r.run->log.grid_count[2], 0);
-    EXPECT_EQ(r.run->log.records[kestrel::kFirstQsoRecord].call, "");
+    EXPECT_EQ(r.run->log.records.size(), size_t{kestrel::kFirstQsoRecord})
+        << "the table keeps it not";
+    EXPECT_TRUE(kestrel::qsos_with_call(r.run->log, "Q1AW").empty());
   }
 }
 

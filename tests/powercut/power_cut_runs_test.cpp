@@ -16,6 +16,7 @@
 
 #include "data/log_file.h"
 #include "digital/journal.h"
+#include "harness/big_log.h"
 #include "harness/faults.h"
 #include "harness/kestrel_keys.h"
 #include "harness/logger_run.h"
@@ -253,37 +254,46 @@ TEST(PowerCut, StationDataAndGridBlocksRewrittenThenTheFirstQso) {
   std::printf("  %ld of the LOG files examined held no QSO yet, none refused\n", without_qsos);
 }
 
-// A retrieved LOG file whose last line lost its line end, or that ends with
-// an end-of-file mark: the logger mends it as it appends (in the same write,
-// or by a rewrite of the whole file).
-TEST(PowerCut, LoggingOntoALogWithAnOddEnding) {
-  const std::vector<std::string> logged{"q1aa", "q1ab"};
+// Three QSOs logged in real time onto a retrieved LOG file that holds the
+// QSOs of `logged`: every state holds those and the QSOs confirmed.
+void prove_logging_onto(const std::string& what, const std::string& bytes,
+                        const std::vector<std::string>& logged, long short_sample) {
   std::vector<std::string> typed = logged;
   con::Script keys = con::Script{}.enter().enter().line("june93").type("1").type("2");
   for (const char* call : {"q1ac", "q1ad", "q1ae"}) {
     typed.push_back(call);
     keys.line(call).line("fn20").line("y");
   }
+  const RecordedRun r =
+      record_run(kestrel::kestrel_main, {{"NAME.DAT", kNameDat}, {"JUNE93.LOG", bytes}}, keys,
+                 qso_total_note());
+  ASSERT_EQ(con::parse_items(r.program.file("JUNE93.LOG")).size(), 3 + 3 * typed.size())
+      << what << "\n"
+      << r.program.screen_dump();
+  long without_qsos = 0;
+  expect_proof("logging onto " + what, r, short_sample, [&](const CutState& s) {
+    return check_log(s, "JUNE93.LOG", typed, s.mark.empty() ? logged.size() : std::stoul(s.mark),
+                     without_qsos);
+  });
+}
+
+// A retrieved LOG file whose last line lost its line end, or that ends with
+// an end-of-file mark: the logger mends it as it appends (in the same write,
+// or by a rewrite of the whole file).
+TEST(PowerCut, LoggingOntoALogWithAnOddEnding) {
+  const std::vector<std::string> logged{"q1aa", "q1ab"};
   const std::string whole = june_log(logged);
-  const struct {
-    const char* ending;
-    std::string bytes;
-  } cases[] = {{"cut after its last CR", whole.substr(0, whole.size() - 1)},
-               {"an end-of-file mark", whole + "\x1a"}};
-  for (const auto& k : cases) {
-    const RecordedRun r =
-        record_run(kestrel::kestrel_main, {{"NAME.DAT", kNameDat}, {"JUNE93.LOG", k.bytes}}, keys,
-                   qso_total_note());
-    ASSERT_EQ(con::parse_items(r.program.file("JUNE93.LOG")).size(), 3 + 3 * typed.size())
-        << k.ending << "\n"
-        << r.program.screen_dump();
-    long without_qsos = 0;
-    expect_proof(
-        std::string("logging onto a LOG file with ") + k.ending, r, 40, [&](const CutState& s) {
-          return check_log(s, "JUNE93.LOG", typed,
-                           s.mark.empty() ? logged.size() : std::stoul(s.mark), without_qsos);
-        });
-  }
+  prove_logging_onto("a LOG file cut after its last CR", whole.substr(0, whole.size() - 1), logged,
+                     40);
+  prove_logging_onto("a LOG file with an end-of-file mark", whole + "\x1a", logged, 40);
+}
+
+// A big station's log, past the 1109 QSOs the logger once held.
+TEST(PowerCut, LoggingOntoARetrievedLogOf2000Qsos) {
+  const std::vector<kestrel::QsoRecord> qsos = harness::big_log(2000);
+  std::vector<std::string> logged;
+  for (const kestrel::QsoRecord& q : qsos) logged.push_back(q.call);
+  prove_logging_onto("a retrieved log of 2000 QSOs", harness::big_log_file(qsos), logged, 12);
 }
 
 // The calls of a LOG file's QSO records, in file order.

@@ -14,7 +14,7 @@ TEST(HandEditedFiles, ExportTakesAHugeContestCodeAndALongStartDate) {
   kestrel::LogTables& log = *contest.log;
   log.records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12345678901234567890",
                                          "1" + std::string(80, '7')};
-  log.records[kestrel::kFirstQsoRecord] = {"144", "FN311802 1 - 144", "Q1AW"};
+  kestrel::record_slot(log, kestrel::kFirstQsoRecord) = {"144", "FN311802 1 - 144", "Q1AW"};
   log.next_record = kestrel::kFirstQsoRecord + 1;
   EXPECT_EQ(submission::contest_name_of(log.records[kestrel::kHeaderRecord].call), "");
 

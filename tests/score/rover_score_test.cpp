@@ -24,7 +24,8 @@ std::unique_ptr<kestrel::LogTables> tables_of(const GridLog& g) {
   auto log = std::make_unique<kestrel::LogTables>();
   log->records[kestrel::kHeaderRecord] = {"1993 June QSO Party", "06/12", "2"};
   for (const Qso& q : g.qsos) {
-    log->records[log->next_record + 1] = {q.band, std::string(q.grid_worked) + "1800 ", "Q1AW"};
+    kestrel::record_slot(*log, log->next_record + 1) = {
+        q.band, std::string(q.grid_worked) + "1800 ", "Q1AW"};
     ++log->next_record;
     log->band_in_use[kestrel::band_index_of(*log, q.band)] = 1;
   }

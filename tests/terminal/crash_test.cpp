@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -71,6 +72,15 @@ std::optional<std::vector<Qso>> loaded_qsos(const std::string& bytes, std::strin
 class CrashRun {
  public:
   explicit CrashRun(unsigned seed) : random_(seed) {}
+  // The first run retrieves a log of these QSOs on 144 MHz.
+  CrashRun(unsigned seed, const std::vector<Qso>& retrieved) : random_(seed), on_disk_(retrieved) {
+    std::vector<std::string> fields{"1993" + std::string(kContestTitle), "06/12", kContestCode};
+    for (size_t q = 0; q < retrieved.size(); ++q) {
+      fields.insert(fields.end(), {"144", retrieved[q].grid + "1800" + (q == 0 ? " 1 - 144" : " "),
+                                   retrieved[q].call});
+    }
+    log_bytes_ = con::encode_fields(fields);
+  }
 
   // One run of the logger up to its call-sign prompt, a few QSOs, then the
   // kill at a moment drawn at random, and the check of the LOG file.
@@ -244,12 +254,11 @@ class CrashRun {
   int kills_before_the_save_ = 0;
 };
 
-TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
-  const long kills = env_number("KESTREL_CRASH_KILLS", 40);
-  const unsigned seed =
-      static_cast<unsigned>(env_number("KESTREL_CRASH_SEED", std::random_device{}()));
-  SCOPED_TRACE("KESTREL_CRASH_SEED=" + std::to_string(seed));
-  CrashRun crash(seed);
+unsigned crash_seed() {
+  return static_cast<unsigned>(env_number("KESTREL_CRASH_SEED", std::random_device{}()));
+}
+
+void survive_kills(CrashRun& crash, long kills) {
   for (long k = 0; k < kills; ++k) {
     crash.session();
     if (testing::Test::HasFatalFailure()) return;
@@ -260,6 +269,29 @@ TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
       "place, %d QSOs in the log at the end\n",
       kills, crash.kills_after_the_save(), crash.kills_before_the_save(), crash.qsos_checked(),
       crash.qsos_in_log());
+}
+
+TEST(CrashTest, EveryKillLeavesALogThatLoadsWithEveryConfirmedQso) {
+  const unsigned seed = crash_seed();
+  SCOPED_TRACE("KESTREL_CRASH_SEED=" + std::to_string(seed));
+  CrashRun crash(seed);
+  survive_kills(crash, env_number("KESTREL_CRASH_KILLS", 40));
+}
+
+// A big station's log, past the 1109 QSOs the logger once held: a tenth of
+// the kills, from a retrieved log of 2000 QSOs.
+TEST(CrashTest, KillsOnALogRetrievedWith2000Qsos) {
+  const unsigned seed = crash_seed();
+  SCOPED_TRACE("KESTREL_CRASH_SEED=" + std::to_string(seed));
+  std::vector<Qso> retrieved;
+  for (int s = 0; s < 2000; ++s) {
+    retrieved.push_back({std::string("Q2") + static_cast<char>('A' + s % 26) +
+                             static_cast<char>('A' + s / 26 % 26) +
+                             static_cast<char>('A' + s / 676),
+                         "FN20"});
+  }
+  CrashRun crash(seed, retrieved);
+  survive_kills(crash, std::max(env_number("KESTREL_CRASH_KILLS", 40) / 10, 4L));
 }
 
 }  // namespace
