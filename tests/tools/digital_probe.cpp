@@ -24,63 +24,13 @@
 #include <vector>
 
 #include "harness/wsjtx_datagrams.h"
+#include "tools/probe_pane.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Pane {
-  int master = -1;
-  pid_t pid = -1;
-  std::string seen;  // everything the program wrote, escapes taken out
-
-  // Reads what the program wrote within `ms`; true when something came.
-  bool read_for(int ms) {
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, ms) <= 0) return false;
-    char buf[4096];
-    const ssize_t n = ::read(master, buf, sizeof buf);
-    if (n <= 0) return false;
-    for (ssize_t i = 0; i < n; ++i) {
-      if (buf[i] == '\x1b') {
-        in_escape_ = true;
-      } else if (in_escape_) {
-        if ((buf[i] >= 'A' && buf[i] <= 'Z') || (buf[i] >= 'a' && buf[i] <= 'z'))
-          in_escape_ = false;
-      } else {
-        seen += buf[i];
-      }
-    }
-    return true;
-  }
-  bool wait_for(const std::string& text, int seconds = 10) {
-    const auto end = Clock::now() + std::chrono::seconds(seconds);
-    while (seen.find(text) == std::string::npos) {
-      if (Clock::now() > end) return false;
-      read_for(50);
-    }
-    seen.clear();
-    return true;
-  }
-  void type(const std::string& keys) { (void)!::write(master, keys.data(), keys.size()); }
-
- private:
-  bool in_escape_ = false;
-};
-
-double cpu_seconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
-  text = text.substr(text.rfind(')') + 2);
-  std::vector<std::string> fields;
-  for (size_t at = 0; at < text.size();) {
-    const size_t space = text.find(' ', at);
-    fields.push_back(text.substr(at, space - at));
-    at = space == std::string::npos ? text.size() : space + 1;
-  }
-  return (std::stod(fields[11]) + std::stod(fields[12])) /
-         static_cast<double>(sysconf(_SC_CLK_TCK));
-}
+using probe::Clock;
+using probe::cpu_seconds;
+using probe::Pane;
 
 }  // namespace
 
@@ -94,35 +44,12 @@ int main(int argc, char** argv) {
   const int flood_seconds = argc > 3 ? std::atoi(argv[3]) : 10;
   const int port = harness::free_udp_port();
   const std::string address = "127.0.0.1:" + std::to_string(port);
-  char dir_template[] = "/tmp/kestrel-probe-XXXXXX";
-  const std::string dir = ::mkdtemp(dir_template);
-  std::ofstream(dir + "/NAME.DAT", std::ios::binary)
-      << "\"QB5ABC\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"FN31\"\r\n\"\"\r\n\"CT\"\r\n";
+  const std::string dir = probe::fresh_directory();
 
-  Pane pane;
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  pane.pid = forkpty(&pane.master, nullptr, nullptr, &size);
-  if (pane.pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    execl(binary.c_str(), binary.c_str(), "--wsjtx", address.c_str(), nullptr);
-    _exit(127);
-  }
-  const std::pair<const char*, const char*> answers[] = {
-      {"", "Printer"},           {"\r", "change any"},     {"\r", "Filename"},
-      {"june93\r", "Real time"}, {"1", "Start Logging"},   {"1", "which contest"},
-      {"2", "Band in MHz"},      {"144\r", "appear here"},
-  };
-  for (const auto& [keys, next] : answers) {
-    pane.type(keys);
-    if (!pane.wait_for(next)) {
-      std::fprintf(stderr, "digital_probe: the logger did not show \"%s\"\n", next);
-      kill(pane.pid, SIGTERM);
-      return 1;
-    }
+  Pane pane = probe::start_on_a_pane(dir, {binary, "--wsjtx", address});
+  if (!probe::bring_to_the_prompt(pane)) {
+    kill(pane.pid, SIGTERM);
+    return 1;
   }
   for (int i = 0; i < 5; ++i) {
     harness::WsjtxQso q;
@@ -168,24 +95,10 @@ int main(int argc, char** argv) {
     }
   });
   const double flood_start = cpu_seconds(pane.pid);
-  std::vector<double> echo_ms;
-  const auto flood_end = Clock::now() + std::chrono::seconds(flood_seconds);
-  while (Clock::now() < flood_end) {
-    pane.seen.clear();
-    const auto typed = Clock::now();
-    pane.type("Z");
-    while (pane.seen.find('Z') == std::string::npos &&
-           Clock::now() - typed < std::chrono::seconds(2))
-      pane.read_for(100);
-    echo_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - typed).count());
-    pane.type("\x7f");  // Backspace: the entry stays short
-    const auto until = Clock::now() + std::chrono::milliseconds(240);
-    while (Clock::now() < until) pane.read_for(20);
-  }
+  const std::vector<double> echo_ms = probe::echo_times(pane, flood_seconds);
   flooding = false;
   flood.join();
   const double flood_cpu = cpu_seconds(pane.pid) - flood_start;
-  std::sort(echo_ms.begin(), echo_ms.end());
   std::printf(
       "100 datagrams a second (%ld sent in %d s): %zu keys, echo median %.2f ms, "
       "90%% %.2f ms, max %.2f ms; %.2f%% of one core\n",
