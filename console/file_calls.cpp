@@ -2,6 +2,7 @@
 #include "file_calls.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace con {
@@ -19,6 +20,10 @@ void note(FileCall call) {
 
 void journal_file_calls(std::vector<FileCall>* journal) {
   journal_in_use = journal;
+}
+
+void ignore_file_size_signal() {
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace calls {

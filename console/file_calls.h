@@ -27,6 +27,12 @@ struct FileCall {
 // moments a screen is shown.
 void journal_file_calls(std::vector<FileCall>* journal);
 
+// A write past the file-size limit (ulimit -f) then fails with EFBIG, as a
+// full disk does, instead of killing the program half-way through a record:
+// the record is cut back and the program reports the disk error. Every
+// program calls it before its first write.
+void ignore_file_size_signal();
+
 namespace calls {
 int open(const char* path, int flags, mode_t mode = 0);
 ssize_t write(int fd, const void* bytes, size_t size);

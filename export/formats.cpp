@@ -1,7 +1,8 @@
-// The Cabrillo 3.0 and ADIF 3.1 texts of a submission.
+// The Cabrillo 3.0 and ADIF 3.1.4 texts of a submission.
 #include <cstdio>
 
 #include "console.h"
+#include "digital/adif.h"
 #include "rig/cabrillo_modes.h"
 #include "submission.h"
 
@@ -147,7 +148,8 @@ std::string adif_text(const ContestLog& log, const Options& options,
                       const std::vector<SubmittedQso>& qsos) {
   const kestrel::StationData& s = log.station;
   std::string out = "Contest log of " + s.call + ", made by " + kCreatedBy + "\r\n";
-  out += adif_field("ADIF_VER", "3.1.0") + adif_field("PROGRAMID", "KESTREL-EXPORT") + "<EOH>\r\n";
+  out += adif_field("ADIF_VER", kestrel::kAdifVersion) + adif_field("PROGRAMID", "KESTREL-EXPORT") +
+         "<EOH>\r\n";
   const std::string contest = contest_of(log, options);
   const std::string my_grid = submitted_grid(s.grid);
   for (const SubmittedQso& q : qsos) {

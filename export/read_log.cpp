@@ -7,6 +7,16 @@
 #include "submission.h"
 
 namespace submission {
+namespace {
+
+// A QSO record as a refusal names it: its number in the log and its fields.
+std::string qso_named(int record, const kestrel::QsoRecord& q) {
+  return "QSO " + std::to_string(record - 1) + " (band \"" + q.band + "\", \"" + q.grid_time +
+         "\", \"" + q.call + "\")";
+}
+
+}  // namespace
+
 std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error) {
   const std::string name = base_name + ".LOG";
   if (!con::file_exists(name)) {
@@ -47,8 +57,14 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
     const kestrel::QsoRecord& q = log.records[r];
     if (kestrel::band_index_of(log, q.band) == 0 || !kestrel::is_four_digits(kestrel::time_of(q)) ||
         q.call.empty()) {
-      error = name + ": damaged QSO " + std::to_string(r - 1) + " (band \"" + q.band + "\", \"" +
-              q.grid_time + "\", \"" + q.call + "\")";
+      error = name + ": damaged " + qso_named(r, q);
+      return std::nullopt;
+    }
+    // A grid the logger would not take today counts as no multiplier and
+    // no distance; the sponsor must not get it unseen.
+    if (!kestrel::is_grid(kestrel::grid_of(q))) {
+      error = name + ": " + qso_named(r, q) + ": \"" + kestrel::grid_of(q) +
+              "\" is no grid square (two letters A to R, two digits)";
       return std::nullopt;
     }
   }

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/scripts/deps.sh"
 # The layout of every C++ file is the one .clang-format gives; a difference fails.
 (cd "$here" && { git ls-files -co --exclude-standard '*.cpp' '*.h' 2>/dev/null ||
-  find console logger headings rigroll export tests -name '*.cpp' -o -name '*.h'; } |
+  find console logger headings rigroll export gridblocks tests -name '*.cpp' -o -name '*.h'; } |
   xargs clang-format --dry-run --Werror)
 build="$here/build-test"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTREL_SANITIZE=ON -DKESTREL_WERROR=ON -DKESTREL_BENCHMARKS=ON >/dev/null

@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
+#include <vector>
 
+#include "file_calls.h"
+#include "help_option.h"
 #include "terminal/ncurses_backend.h"
 #include "terminal/terminal_guard.h"
 
@@ -43,6 +47,7 @@ bool check_terminal(const char* program_name) {
 int run_in_terminal(const char* program_name, const std::function<int(Console&)>& program) {
   if (!check_terminal(program_name)) return 1;
   use_terminal_locale();
+  ignore_file_size_signal();
   guard_install(STDIN_FILENO);
   NcursesBackend backend(stdout, stdin);
   if (!backend.ready()) {
@@ -63,6 +68,14 @@ int run_in_terminal(const char* program_name, const std::function<int(Console&)>
   backend.finish(console.screen);
   guard_release();
   return status;
+}
+
+int run_in_terminal(const char* program_name, int argc, char** argv, const std::string& help_text,
+                    const std::function<int(Console&)>& program) {
+  if (std::optional<int> status = answer_help_option(
+          program_name, std::vector<std::string>(argv + 1, argv + argc), help_text, stdout, stderr))
+    return *status;
+  return run_in_terminal(program_name, program);
 }
 
 }  // namespace con

@@ -19,11 +19,11 @@ constexpr int kBoxBottom = 18;
 constexpr int kBoxLeft = 3;
 constexpr int kBoxRight = 36;
 // The stretch blanked when the box goes; a long call widens the box up to
-// it. A box worked out from the grids may take 46 columns, for a
-// 10-character call with its grid, a heading of three digits and a distance
-// of five.
+// it. A box worked out from the grids may take 47 columns, for a
+// 10-character call with its grid, a heading of three digits, a distance of
+// five and a blank either side.
 constexpr int kBlankedWidth = 40;
-constexpr int kFromGridsWidth = 46;
+constexpr int kFromGridsWidth = 47;
 constexpr const char* kStationGridHint = "NAME.DAT Grid Square is not a locator";
 
 int blanked_width(const AidsState& aids) {
@@ -101,10 +101,14 @@ void draw_beam_box(Run& run) {
           ? " " + aids.beam_from_grids
           : " " + aids.beam_call + kGrave + "s beam heading is " + aids.beam_heading + kDegree;
   // A long call or heading widens the box instead of running under its
-  // right side, up to the stretch that is blanked when the box goes.
+  // right side, up to the stretch that is blanked when the box goes. The
+  // answer from the grids has a box of its own width: one blank either side
+  // of its text, whether a call or a locator was looked up.
   const int widest_right = kBoxLeft + blanked_width(aids) - 1;
-  const int right =
-      std::clamp(kBoxLeft + 1 + static_cast<int>(text.size()), kBoxRight, widest_right);
+  const int text_end = kBoxLeft + static_cast<int>(text.size());
+  const int right = aids.beam_answer == BeamAnswer::kFromGrids
+                        ? std::min(text_end + 2, widest_right)
+                        : std::clamp(text_end + 1, kBoxRight, widest_right);
   text.resize(std::min(text.size(), static_cast<size_t>(right - kBoxLeft - 1)));
   con::draw_box(c, kBoxTop, kBoxLeft, kBoxBottom, right);
   print_at(c, kBoxTop + 1, kBoxLeft + 1, text);

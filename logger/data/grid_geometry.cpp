@@ -4,20 +4,20 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "console.h"
+#include "data/grids.h"
 
 namespace kestrel {
 namespace {
 
-// The letter's place from A (or a), or -1 when it is not one of the first
-// `count` letters.
+// The subsquare letter's place from A (or a), or -1 when it is not one of
+// the first `count` letters.
 int letter_place(char ch, int count) {
   if (ch >= 'A' && ch < 'A' + count) return ch - 'A';
   if (ch >= 'a' && ch < 'a' + count) return ch - 'a';
   return -1;
-}
-
-int digit_place(char ch) {
-  return ch >= '0' && ch <= '9' ? ch - '0' : -1;
 }
 
 double radians(double degrees) {
@@ -32,19 +32,17 @@ double degrees(double radians) {
 
 std::optional<GridCentre> grid_centre(std::string_view locator) {
   if (locator.size() != 4 && locator.size() != 6) return std::nullopt;
-  // FT8 sends RR73 where a grid could stand; a log or a call holding it
-  // means the sign-off, not the square by the North Pole.
-  if (letter_place(locator[0], 18) == 17 && letter_place(locator[1], 18) == 17 &&
-      locator.substr(2) == "73")
-    return std::nullopt;
+  // The square is a grid by the suite's one rule, in either case; the
+  // subsquare of a 6-character locator is the geometry's own refinement.
+  const std::string square = con::upper_case(locator.substr(0, 4));
+  if (!is_grid(square)) return std::nullopt;
   // Field: 18 letters A to R of 20 degrees of longitude and 10 of latitude;
   // square: digits of 2 and 1 degrees; subsquare: 24 letters A to X of 5 and
   // 2.5 minutes.
-  const int field_lon = letter_place(locator[0], 18);
-  const int field_lat = letter_place(locator[1], 18);
-  const int square_lon = digit_place(locator[2]);
-  const int square_lat = digit_place(locator[3]);
-  if (field_lon < 0 || field_lat < 0 || square_lon < 0 || square_lat < 0) return std::nullopt;
+  const int field_lon = square[0] - 'A';
+  const int field_lat = square[1] - 'A';
+  const int square_lon = square[2] - '0';
+  const int square_lat = square[3] - '0';
   GridCentre centre{-90.0 + field_lat * 10 + square_lat, -180.0 + field_lon * 20 + square_lon * 2};
   if (locator.size() == 4) {
     centre.latitude += 0.5;

@@ -22,7 +22,8 @@ struct GridPath {
 
 constexpr double kKmPerDegreeOfArc = 111.2;
 
-// A locator of 4 characters (FN42) or 6 (FN42hn, either case); any other
+// A locator: a grid by the suite's grid rule (data/grids.h), in either case
+// (FN42, fn42), or one followed by its subsquare, A to X (FN42hn); any other
 // text is refused, never guessed at: FN3, FN42H, ZZ99, and FT8's sign-off RR73.
 std::optional<GridCentre> grid_centre(std::string_view locator);
 inline bool is_locator(std::string_view text) {

@@ -67,6 +67,11 @@ bool log_holds_a_qso(const std::string& log_file_name) {
   return !items || items->size() >= 2 * kFieldsPerRecord;
 }
 
+bool log_is_header_alone(const std::string& log_file_name) {
+  const LogContents contents = read_log_file(log_file_name);
+  return !contents.fault && contents.records.size() == 1;
+}
+
 bool create_header(const std::string& log_file_name, const LogTables& log) {
   if (con::file_size(log_file_name) > 0) return true;
   return con::append_fields(log_file_name, fields_of(log.records[kHeaderRecord]));

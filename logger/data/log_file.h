@@ -61,6 +61,10 @@ long long probe_log(const std::string& log_file_name);
 // (or cannot be read, which the load then reports): a short file left by a
 // power cut after the first QSO is a log, not an empty name.
 bool log_holds_a_qso(const std::string& log_file_name);
+// True when the file is one whole header record and nothing more: a log
+// named and left before its first QSO (or a rover's grid log made by its
+// move), retrieved as a log of 0 QSOs.
+bool log_is_header_alone(const std::string& log_file_name);
 // Writes the header record when the file is empty.
 bool create_header(const std::string& log_file_name, const LogTables& log);
 // Appends QSO record `record` and syncs it to disk.

@@ -66,10 +66,4 @@ bool same_contest(const QsoRecord& header, const QsoRecord& other_header) {
          header.call == other_header.call;
 }
 
-bool is_grid(std::string_view text) {
-  auto letter = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-  auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
-  return text.size() == 4 && letter(text[0]) && letter(text[1]) && digit(text[2]) && digit(text[3]);
-}
-
 }  // namespace kestrel

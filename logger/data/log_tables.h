@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/grids.h"
 #include "data/qso_index.h"
 
 namespace kestrel {
@@ -91,8 +92,6 @@ bool starts_next_day(std::string_view previous_time, std::string_view time);
 // the answer is false.
 bool move_to_next_utc_day(int& utc_day);
 
-// A grid as the logger takes it: two letters and two digits.
-bool is_grid(std::string_view text);
 // One digit or more and nothing else.
 bool all_digits(std::string_view text);
 // A time as the log keeps it, hhmm: four digits.

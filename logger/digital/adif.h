@@ -9,6 +9,12 @@
 
 namespace kestrel {
 
+// The ADIF version a file of the suite declares: the one whose enumerations
+// hold every MODE and SUBMODE written. FT4 came as a submode of MFSK in
+// 3.1.1, after the 3.1.0 export files once named; FST4, FST4W and Q65 came
+// later still, and 3.1.4 holds them all.
+constexpr const char* kAdifVersion = "3.1.4";
+
 // Fields of one record in their order; names in upper case.
 using AdifRecord = std::vector<std::pair<std::string, std::string>>;
 

@@ -70,7 +70,7 @@ std::optional<DigitalOutcome> outcome_of_text(std::string_view text) {
 
 std::string journal_header_text() {
   return "KESTREL journal of digital QSOs received from WSJT-X\r\n" +
-         adif_field("ADIF_VER", "3.1.4") + adif_field("PROGRAMID", "KESTREL") + "<EOH>\r\n";
+         adif_field("ADIF_VER", kAdifVersion) + adif_field("PROGRAMID", "KESTREL") + "<EOH>\r\n";
 }
 
 namespace {

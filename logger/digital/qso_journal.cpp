@@ -32,8 +32,8 @@ std::string qso_journal_record_text(const JournalledQso& qso) {
 bool append_to_qso_journal(const std::string& path, const JournalledQso& qso) {
   std::string bytes;
   if (con::file_size(path) <= 0) {
-    bytes = "KESTREL journal of the QSOs saved in real time\r\n" + adif_field("ADIF_VER", "3.1.4") +
-            adif_field("PROGRAMID", "KESTREL") + "<EOH>\r\n";
+    bytes = "KESTREL journal of the QSOs saved in real time\r\n" +
+            adif_field("ADIF_VER", kAdifVersion) + adif_field("PROGRAMID", "KESTREL") + "<EOH>\r\n";
   }
   return con::append_synced(path, bytes + qso_journal_record_text(qso));
 }

@@ -51,7 +51,8 @@ std::string read_grid(Session& s, std::string_view prompt, bool blank_line_betwe
   for (;;) {
     std::string grid = con::read_line(c, prompt);
     if (grid.empty()) return grid;
-    if (grid.size() == 4 && !has_quote(grid)) return con::upper_case(grid);
+    grid = con::upper_case(grid);
+    if (is_grid(grid)) return grid;
     if (blank_line_between) con::new_line(c);
   }
 }

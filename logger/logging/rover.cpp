@@ -73,7 +73,9 @@ std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
     fresh->next_record = kFirstQsoRecord;
     return fresh;
   }
-  if (size < kSmallestLog && (!log || log->next_record == kFirstQsoRecord)) {
+  // A header alone is a log of 0 QSOs: of this contest it was taken above,
+  // of another it is refused as any other contest's log below.
+  if (size < kSmallestLog && !log) {
     beep_and_show(run, {"You entered LOG filename: " + file, "That LOG file that has 0 QSOs."});
     return nullptr;
   }

@@ -46,7 +46,8 @@ void run_startup(Run& run) {
   set_up_run(run);
 
   const long long length = probe_log(settings.log_file_name);
-  if (length > 0 && length < kShortestLogWithQsos && !log_holds_a_qso(settings.log_file_name)) {
+  if (length > 0 && length < kShortestLogWithQsos && !log_holds_a_qso(settings.log_file_name) &&
+      !log_is_header_alone(settings.log_file_name)) {
     refuse_log_without_qsos(run);
   }
   if (ask_file_menu(run, length > 0) == 1) {

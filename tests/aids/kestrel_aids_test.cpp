@@ -53,6 +53,11 @@ std::vector<std::string> box_rows(const std::string& text, int columns) {
           "  \xC8" + std::string(columns - 2, '\xCD') + "\xBC"};
 }
 
+// The box of an answer from the grids: its text and one blank either side.
+std::vector<std::string> grid_box(const std::string& text) {
+  return box_rows(text, static_cast<int>(text.size()) + 3);
+}
+
 TEST(KestrelAids, HeadingAndDistanceFromTheGrids) {
   const std::string hint = "    NAME.DAT Grid Square is not a locator";
   struct Case {
@@ -65,13 +70,14 @@ TEST(KestrelAids, HeadingAndDistanceFromTheGrids) {
       // BEAM.DAT answers first, as it always has.
       {"FN31", "bq1aw", box_rows(" Q1AW\x60s beam heading is 45\xF8", 34)},
       // The grid of the station's last QSO.
-      {"FN31", "bq2xx", box_rows(" Q2XX  EM12  253\xF8  2344 km  from grid", 39)},
+      {"FN31", "bq2xx", grid_box(" Q2XX  EM12  253\xF8  2344 km  from grid")},
       // A locator typed after B, and one of 6 characters.
-      {"FN31", "bem12", box_rows(" EM12  253\xF8  2344 km  from grid", 34)},
-      {"FN31", "bfn42hn", box_rows(" FN42HN  48\xF8  179 km  from grid", 34)},
+      {"FN31", "bem12", grid_box(" EM12  253\xF8  2344 km  from grid")},
+      {"FN31", "bfn42hn", grid_box(" FN42HN  48\xF8  179 km  from grid")},
+      {"FN31", "bfn31", grid_box(" FN31  0\xF8  0 km  from grid")},
       // A rover's CALL/GRID, and the widest box of all: a 10-character call.
-      {"FN31", "bq7rv/fn01", box_rows(" Q7RV/FN01  FN01  272\xF8  500 km  from grid", 43)},
-      {"FN31", "bqa3xy/of86", box_rows(" QA3XY/OF86  OF86  312\xF8  18765 km  from grid", 46)},
+      {"FN31", "bq7rv/fn01", grid_box(" Q7RV/FN01  FN01  272\xF8  500 km  from grid")},
+      {"FN31", "bqa3xy/of86", grid_box(" QA3XY/OF86  OF86  312\xF8  18765 km  from grid")},
       // A station grid that is no locator: a hint where the answer would be.
       {"FN3", "bq2xx", {"", hint, ""}},
       {"", "bem12", {"", hint, ""}},

@@ -319,6 +319,20 @@ TEST(LogChanges, ChangeGridHandsTheMarkerOn) {
   }
 }
 
+// A text that is no grid (a field past R, FT8's sign-off) is asked for again
+// as one of the wrong length is.
+TEST(LogChanges, ATextThatIsNoGridIsAskedForAgain) {
+  Script s;
+  s.type("2").line("q1aa").line("144").type("4");
+  for (const char* no_grid : {"zz99", "fs31", "rr73", "f\"31"}) s.line(no_grid);
+  s.line("em10").type("5");
+  EditRun r = run_edit({}, kLog, and_save(s));
+  ASSERT_TRUE(r.returned) << r.program().screen_dump();
+  EXPECT_EQ(r.log().records[2].grid_time, "EM101800 1 - 144");
+  EXPECT_NE(r.saved().find("\"EM101800 1 - 144\""), std::string::npos);
+  EXPECT_TRUE(r.program().tones().empty());
+}
+
 TEST(LogChanges, ChangeTimeAndCall) {
   // Record 2 may become earlier; record 3 not earlier than record 2.
   Script s;

@@ -326,6 +326,18 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
       {{{"D.LOG", harness::quoted_lines({"1993 x", "06/12", "2", "145", "FN201800 ", "Q1AW"})}},
        {"D"},
        "kestrel-export: D.LOG: damaged QSO 1 (band \"145\", \"FN201800 \", \"Q1AW\")\n"},
+      // A grid the logger takes no longer: no multiplier, no distance, so
+      // not sent unseen.
+      {{{"D.LOG", harness::quoted_lines({"1993 x", "06/12", "2", "144", "FN201800 1 - 144", "Q1AW",
+                                         "144", "ZZ991801 2 - 144", "Q2AW"})}},
+       {"D"},
+       "kestrel-export: D.LOG: QSO 2 (band \"144\", \"ZZ991801 2 - 144\", \"Q2AW\"): \"ZZ99\" is "
+       "no grid square (two letters A to R, two digits)\n"},
+      {{{"D.LOG",
+         harness::quoted_lines({"1993 x", "06/12", "2", "144", "RR731800 1 - 144", "Q1AW"})}},
+       {"D"},
+       "kestrel-export: D.LOG: QSO 1 (band \"144\", \"RR731800 1 - 144\", \"Q1AW\"): \"RR73\" is "
+       "no grid square (two letters A to R, two digits)\n"},
       {{{"D.LOG", harness::quoted_lines({"Contest", "6/12", "2"})}},
        {"D"},
        "kestrel-export: D.LOG: damaged header (\"Contest\", \"6/12\"): no contest year and start "

@@ -147,6 +147,10 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
        DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
       {"not a grid", 2, wsjtx_qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
        "Not logged: no grid"},
+      {"FT8's sign-off", 2, wsjtx_qso("Q1AW", "RR73", 144'174'000), DigitalOutcome::kRefusedGrid,
+       "Not logged: no grid"},
+      {"a field past R", 2, wsjtx_qso("Q1AW", "FS31", 144'174'000), DigitalOutcome::kRefusedGrid,
+       "Not logged: no grid"},
       {"the log is full", 2, wsjtx_qso("Q1AW", "FN20", 144'174'000), DigitalOutcome::kLogFull,
        "Not logged: the log is full", true},
   };

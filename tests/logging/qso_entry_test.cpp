@@ -126,6 +126,20 @@ TEST(QsoEntry, GridIsAskedAgainUntilItHasItsFormAndAnEmptyOneCancels) {
   EXPECT_EQ(p.line(11), "") << "the message rows are erased after the pause";
 }
 
+// Fields run from A to R, and RR73 is FT8's sign-off: such texts are asked
+// again as a malformed grid is, silently, and one taken over from the log
+// is not offered.
+TEST(QsoEntry, ATextThatIsNoGridIsAskedAgain) {
+  Log log;
+  log.qsos.push_back({"432", "ZZ991801 1 - 432", "Q9ZZ"});
+  Script keys = Script{}.line("144").line("q9zz");
+  for (const char* no_grid : {"FS31", "zz99", "SN42", "RR73", "rr73"}) keys.line(no_grid);
+  harness::LoggerRun r = run_logging(log, keys.line("rr72").line("y"));
+  EXPECT_EQ(r.program.file(kLogFile),
+            file_bytes(log) + record_bytes("144", "RR721800 1 - 144", "Q9ZZ"));
+  EXPECT_EQ(count(r.program.tones(), kErrorBeep), 0);
+}
+
 TEST(QsoEntry, NotConfirmedIsCancelledAndForgetsTheGrid) {
   harness::LoggerRun r =
       run_logging(Log{}, Script{}.line("144").line("q1aw").line("fn20").line("n"));

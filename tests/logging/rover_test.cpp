@@ -171,8 +171,8 @@ TEST(Rover, HelpScreenTellsTheMoveOnlyToARover) {
 
 TEST(Rover, RefusedMovesChangeNothing) {
   const std::string qso = record_bytes("144", "FN201900 1 - 144", "K1AB");
-  const std::string other_contest =
-      harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"}) + qso;
+  const std::string other_header = harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"});
+  const std::string other_contest = other_header + qso;
   const std::string not_writable = "R1FN32.LOG cannot be written to disk: nothing can be logged.";
   enum class Fault { kNone, kReadOnly, kDiskFull };
   struct Case {
@@ -184,10 +184,18 @@ TEST(Rover, RefusedMovesChangeNothing) {
   } cases[] = {
       {"movefn3x", {}, ""},
       {"move", {}, ""},
+      // No grid by the one rule: fields past R, FT8's sign-off.
+      {"movezz99", {}, ""},
+      {"movefs31", {}, ""},
+      {"moverr73", {}, ""},
       {"movefn31", {}, ""},  // the grid in use
       {"movefn32", {{"R1FN32.LOG", "\"1993\"\r\n"}}, "That LOG file that has 0 QSOs."},
       {"movefn32",
        {{"R1FN32.LOG", other_contest}},
+       "R1FN32.LOG is the log of \"1993 Sept. QSO Party\","},
+      // A header alone is a log of 0 QSOs, here of another contest.
+      {"movefn32",
+       {{"R1FN32.LOG", other_header}},
        "R1FN32.LOG is the log of \"1993 Sept. QSO Party\","},
       {"movefn32",
        {{"R1FN32.LOG", kHeader + qso + qso + "\"432\"\r\n"}},
@@ -224,7 +232,8 @@ TEST(Rover, RefusedMovesChangeNothing) {
     if (c.files.empty() && r.program.has_file("R1FN32.LOG")) {
       EXPECT_EQ(r.program.file("R1FN32.LOG"), "") << "at most the file the failed write opened";
     }
-    EXPECT_FALSE(r.program.has_file("R1FN3X.LOG"));
+    for (const char* no_grid_log : {"R1FN3X.LOG", "R1ZZ99.LOG", "R1FS31.LOG", "R1RR73.LOG"})
+      EXPECT_FALSE(r.program.has_file(no_grid_log));
     if (std::string(c.base) != "R1") {
       EXPECT_FALSE(r.program.has_file("R1.LOG"));
     }

@@ -86,8 +86,8 @@ struct LoadedLog {
 };
 
 // The LOG file as the logger reads it at a start: a log without a QSO yet
-// (the start tells the operator so, as for a header alone), or loaded, or
-// refused with its message.
+// (a header alone, which the start retrieves as a log of 0 QSOs, or one cut
+// short, which it reports as such), or loaded, or refused with its message.
 LoadedLog load_with_logger(const std::string& name, const std::string& bytes) {
   LoadedLog out;
   harness::LoggerRun r =

@@ -149,14 +149,17 @@ TEST(FileMenu, ExistingLogOffersItemTwoAndIgnoresOne) {
   EXPECT_EQ(r.run->log.next_record, 1);  // nothing loaded
 }
 
-// A LOG file of fewer than 100 bytes is refused only when it holds no QSO:
-// one left by a power cut after its first QSO is retrieved like any log.
+// A LOG file of fewer than 100 bytes is refused only when it is not whole
+// records: a header alone (a log named and left, a rover's grid log before
+// its first QSO there) is a log of 0 QSOs, and one left by a power cut after
+// its first QSO is retrieved like any log.
 TEST(FileMenu, ShortLogFilesAreDecidedByContent) {
   const std::string header = harness::quoted_lines({"1993 June QSO Party", "06/12", "2"});
   const std::string one_qso = header + harness::quoted_lines({"144", "FN311802 1 - 144", "Q1AW"});
   ASSERT_LT(one_qso.size(), 100u);
-  {
-    harness::LoggerRun r = start({{"OLD.LOG", header}}, to_file_menu("old").idle(5));
+  for (const std::string& no_log :
+       {header.substr(0, header.size() - 5), header + "\"144\"\r\n", std::string("\"1993\"\r\n")}) {
+    harness::LoggerRun r = start({{"OLD.LOG", no_log}}, to_file_menu("old").idle(5));
     const harness::ProgramRun& p = r.program;
     EXPECT_FALSE(p.script_ended);
     EXPECT_EQ(p.tones(), kErrorBeep);
@@ -166,13 +169,18 @@ TEST(FileMenu, ShortLogFilesAreDecidedByContent) {
     EXPECT_EQ(p.line(5), "    This occurs when you run the program and name a file, then");
     EXPECT_EQ(p.line(6), "    exit before you enter QSOs.");
     EXPECT_EQ(p.line(8), "    Delete this file in DOS.");
-    EXPECT_EQ(p.file("OLD.LOG"), header);
+    EXPECT_EQ(p.file("OLD.LOG"), no_log);
   }
-  {
-    harness::LoggerRun r = start({{"OLD.LOG", one_qso}}, to_file_menu("old").type("2"));
-    EXPECT_EQ(r.run->log.next_record, 3);
-    EXPECT_EQ(r.run->log.qso_count[2], 1);
-    EXPECT_EQ(r.program.file("OLD.LOG"), one_qso);
+  struct Retrieved {
+    std::string bytes;
+    int qsos;
+  };
+  for (const Retrieved& c : {Retrieved{header, 0}, Retrieved{one_qso, 1}}) {
+    harness::LoggerRun r = start({{"OLD.LOG", c.bytes}}, to_file_menu("old").type("2"));
+    EXPECT_EQ(r.run->log.next_record, 2 + c.qsos);
+    EXPECT_EQ(r.run->log.qso_count[2], c.qsos);
+    EXPECT_EQ(r.run->contest.title, "1993 June QSO Party");
+    EXPECT_EQ(r.program.file("OLD.LOG"), c.bytes);
   }
 }
 

@@ -238,8 +238,8 @@ class CrashRun {
     on_disk_ = *qsos;
     in_flight_.reset();
     qsos_checked_ += static_cast<long>(on_disk_.size());
-    // A log without a QSO is refused at the next start (the operator is
-    // told to delete it); the test deletes it and starts a new one.
+    // A log without a QSO (a header alone, or one the kill cut short) is
+    // not carried on: the test starts a new one.
     log_bytes_ = on_disk_.empty() ? "" : bytes;
   }
 

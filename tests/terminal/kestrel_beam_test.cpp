@@ -26,15 +26,15 @@ void retrieve_and_enter(TmuxRun& run, const std::string& entry) {
   run.keys({"Enter"});
 }
 
-// Row 17 of the box: the side lines at columns 3 and 36, the text from
+// Row 17 of the box: the side lines at column 3 and `right`, the text from
 // column 5, and the degree sign in white on blue.
-void expect_box_row(TmuxRun& run, const std::string& first, int degree_column) {
+void expect_box_row(TmuxRun& run, const std::string& first, int degree_column, int right) {
   EXPECT_EQ(run.cell(17, 3).text, "\u2551");
   EXPECT_EQ(run.cell(17, 5).text, first);
   EXPECT_EQ(run.cell(17, degree_column).text, "\u00B0");
   EXPECT_EQ(run.cell(17, degree_column).fg, 15);
   EXPECT_EQ(run.cell(17, degree_column).bg, 1);
-  EXPECT_EQ(run.cell(17, 36).text, "\u2551");
+  EXPECT_EQ(run.cell(17, right).text, "\u2551");
 }
 
 TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
@@ -47,7 +47,7 @@ TEST(KestrelBeam, LookupShowsTheHeadingBoxWithTheDegreeSign) {
   top += "\u2557";
   EXPECT_NE(run.screen().find(top), std::string::npos) << run.screen();
   // The degree sign stands right after the heading, at column 33.
-  expect_box_row(run, "Q", 33);
+  expect_box_row(run, "Q", 33, 36);
 }
 
 TEST(KestrelBeam, ALocatorGetsTheHeadingAndDistanceFromTheStationGrid) {
@@ -55,8 +55,10 @@ TEST(KestrelBeam, ALocatorGetsTheHeadingAndDistanceFromTheStationGrid) {
   ASSERT_NO_FATAL_FAILURE(retrieve_and_enter(run, "bfn42"));
   // From FN31 to FN42: 55 degrees, 199 km.
   ASSERT_TRUE(run.wait_for("FN42  55\u00B0  199 km  from grid")) << run.screen();
-  expect_box_row(run, "F", 13);
-  EXPECT_EQ(run.cell(16, 36).text, "\u2557");
+  // The box fits the answer: one blank either side of the text.
+  expect_box_row(run, "F", 13, 34);
+  EXPECT_EQ(run.cell(17, 33).text, " ");
+  EXPECT_EQ(run.cell(16, 34).text, "\u2557");
 }
 
 }  // namespace

@@ -308,11 +308,17 @@ int TmuxRun::program_pid() const {
 }
 
 int run_without_terminal(const std::string& binary, std::string& error_text) {
+  std::string output;
+  return run_without_terminal({binary}, output, error_text);
+}
+
+int run_without_terminal(const std::vector<std::string>& command, std::string& output,
+                         std::string& error_text) {
   int null_fd = ::open("/dev/null", O_RDONLY);
   int status = 0;
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  run_command({binary}, env, null_fd, &status, &error_text);
+  output = run_command(command, env, null_fd, &status, &error_text);
   ::close(null_fd);
   return status;
 }

@@ -93,5 +93,9 @@ std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured);
 // Runs `binary` with standard input from /dev/null; returns its exit status
 // and puts what it wrote to standard error in `error_text`.
 int run_without_terminal(const std::string& binary, std::string& error_text);
+// The same for `command`, the binary and its arguments, with what it wrote
+// to standard output in `output`.
+int run_without_terminal(const std::vector<std::string>& command, std::string& output,
+                         std::string& error_text);
 
 }  // namespace terminal
