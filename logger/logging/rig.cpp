@@ -31,7 +31,7 @@ void watch_rig(Run& run, int&) {
 void start_rig(Run& run) {
   RigRun& rig = run.rig;
   if (!rig.options.use || rig.link || run.settings.logging_mode != LoggingMode::kRealTime) return;
-  rig.link = std::make_unique<RigLink>(rig.options.address, rig.options.port);
+  rig.link = std::make_unique<RigLink>(rig.options.address, rig.options.port, rig.options.timing);
   auto watched_fd = std::make_shared<int>(-1);
   con::Console& c = run.console;
   rig.link->start(clock_ms(c));

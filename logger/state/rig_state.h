@@ -19,6 +19,7 @@ struct RigOptions {
   int port = 4532;  // the daemon's own default
   std::vector<Transverter> transverters;
   bool qsy = false;  // a band typed at the prompt moves the rig to its calling frequency
+  RigTiming timing;  // twice a second, and the pauses after a loss
 };
 
 struct RigRun {
