@@ -27,6 +27,12 @@ std::string Backend::listen_datagrams(const std::string&, int) {
   return "not on this machine";
 }
 
+bool Backend::watch(int, short) {
+  return false;
+}
+
+void Backend::unwatch(int) {}
+
 void end_program(int status) {
   throw ProgramEnded{status};
 }

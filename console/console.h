@@ -48,6 +48,14 @@ struct Screen {
   const Cell& at(int r, int c) const { return cells[(r - 1) * kCols + (c - 1)]; }
 };
 
+// A descriptor of a peer that is ready (poll's events: POLLIN, POLLOUT,
+// POLLHUP ...), as the key wait found it.
+struct ReadyPeer {
+  int fd = -1;
+  short events = 0;
+  bool operator==(const ReadyPeer&) const = default;
+};
+
 // What a program needs from the machine. The terminal backend reaches a real
 // terminal; the scripted backend replays keys and a fake clock for tests.
 struct Backend {
@@ -74,6 +82,15 @@ struct Backend {
   virtual std::string listen_datagrams(const std::string& address, int port);
   // The datagrams received and not yet taken, oldest first.
   virtual std::vector<std::string> take_datagrams() { return {}; }
+  // Watches `fd` for `events` (POLLIN, POLLOUT) in read_key's wait, beside
+  // the keyboard, until unwatched; watching it again changes the events.
+  // Once found ready, read_key ends (with "") and the descriptor rests
+  // until its readiness is taken, so one left unread cannot keep the wait
+  // spinning. False when this backend cannot watch descriptors.
+  virtual bool watch(int fd, short events);
+  virtual void unwatch(int fd);
+  // The watched descriptors found ready and not yet taken.
+  virtual std::vector<ReadyPeer> take_ready() { return {}; }
   // Gives the port back; datagrams not yet taken are dropped.
   virtual void stop_listening() {}
 };
@@ -94,6 +111,18 @@ struct Console {
   // try again what it could not do, such as listening on a busy port).
   // One call a batch lets the program write them all at once.
   std::function<void(const std::vector<std::string>&)> datagrams_arrived;
+  // The program's peers (a TCP connection, the pipe or eventfd a client
+  // library's thread writes to), served in the same wait as the keyboard:
+  // descriptors are watched with watch_peer, and `wake_at` (the clock's
+  // seconds, as Backend::now; 0 for none) ends the wait at a moment of the
+  // program's choosing, such as the next rig poll. As the keyboard is
+  // polled, peers_woke is called with the descriptors found ready and
+  // whether wake_at has come (which then goes back to 0: a program that
+  // wants the next moment sets it again). Like datagrams_arrived it runs on
+  // the program's own thread, between two keys; it must not draw on the
+  // screen, for the screen is the dialogue's, which may be any.
+  double wake_at = 0;
+  std::function<void(const std::vector<ReadyPeer>& ready, bool woken)> peers_woke;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.
@@ -156,7 +185,8 @@ std::string repeat(char ch, int n);
 // until the clock's next whole second, so an idle poll loop sleeps and its
 // running clock and alarm check still see every second.
 // Datagrams that came during the wait go to the console's datagrams_arrived
-// first; a datagram ends the wait early with "".
+// first, then ready peers and a wake_at come go to peers_woke; a datagram,
+// a ready peer and wake_at each end the wait early with "".
 std::string poll_key(Console& c);
 std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
@@ -164,6 +194,12 @@ std::string listen_datagrams(Console& c, const std::string& address, int port);
 void stop_listening(Console& c);
 // Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
+// Watches a peer's descriptor in the key wait (see Backend::watch).
+bool watch_peer(Console& c, int fd, short events);
+void unwatch_peer(Console& c, int fd);
+// Calls peers_woke when a watched descriptor was found ready or wake_at
+// has come.
+void deliver_peers(Console& c);
 // Numeric value of one key, as single-key menus take it.
 int key_value(std::string_view key);
 // Prints the prompt, reads with echo until Enter, Backspace removes the last

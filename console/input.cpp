@@ -1,5 +1,6 @@
 // Keyboard input: polling, line reading with echo, single-key menus, the
 // "Y or [ Enter ]" confirmations and length-checked fields.
+#include <algorithm>
 #include <cmath>
 
 #include "console.h"
@@ -32,9 +33,27 @@ void erase_last_echo(Screen& s) {
 
 std::string poll_key(Console& c) {
   c.backend.present(c.screen);
-  std::string key = c.backend.read_key(until_next_second(c));
+  double wait = until_next_second(c);
+  if (c.wake_at > 0) wait = std::min(wait, std::max(c.wake_at - c.backend.now(), 0.0));
+  std::string key = c.backend.read_key(wait);
   deliver_datagrams(c);
+  deliver_peers(c);
   return key;
+}
+
+bool watch_peer(Console& c, int fd, short events) {
+  return c.backend.watch(fd, events);
+}
+
+void unwatch_peer(Console& c, int fd) {
+  c.backend.unwatch(fd);
+}
+
+void deliver_peers(Console& c) {
+  const std::vector<ReadyPeer> ready = c.backend.take_ready();
+  const bool woken = c.wake_at > 0 && c.backend.now() >= c.wake_at;
+  if (woken) c.wake_at = 0;
+  if ((woken || !ready.empty()) && c.peers_woke) c.peers_woke(ready, woken);
 }
 
 void deliver_datagrams(Console& c) {

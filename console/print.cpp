@@ -78,7 +78,11 @@ void emit(Sink& sink, std::string_view text, End end) {
 
 void clear_screen(Console& c) {
   Screen& s = c.screen;
-  Cell blank{' ', static_cast<unsigned char>(s.fg), static_cast<unsigned char>(s.bg)};
+  // A blank shows only its background. Its foreground is the normal text's,
+  // never a blink left set by the last item (which some terminals show on
+  // a blank as a brighter background), so the text around it and the blank
+  // share one pen on the terminal.
+  Cell blank{' ', kNormalText.fg, static_cast<unsigned char>(s.bg)};
   s.cells.fill(blank);
   s.row = 1;
   s.col = 1;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "console.h"
@@ -106,6 +107,70 @@ size_t scan_items(std::string_view bytes, std::vector<std::string>* items) {
   }
 }
 
+// What this program last wrote to a record file: the file as it stood then
+// (its identity, size and time of change) and its last bytes. A file that
+// still matches, its last bytes read again, holds what was written, so an
+// append need not read the rest. Kept only for files that read to their
+// end (no end-of-file mark, no power cut's zero bytes): any other goes the
+// whole way each time, as it is rewritten anyway.
+struct LastWrite {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  std::string tail;
+};
+// Far more than a program appends to (the LOG file, its journal, the
+// rover's moves, BEAM.DAT or EQUIP.DAT); the oldest gives way.
+constexpr size_t kFilesRemembered = 8;
+// Enough for the last records, and for the line end the next one needs.
+constexpr size_t kTailBytes = 256;
+std::vector<LastWrite> last_writes;
+
+bool same_file(const LastWrite& w, const struct stat& st) {
+  return w.device == st.st_dev && w.inode == st.st_ino;
+}
+
+// The last bytes of the open file of size `size`; false on a read error.
+bool read_tail(int fd, off_t size, std::string& tail) {
+  const size_t n = static_cast<size_t>(std::min<off_t>(size, kTailBytes));
+  tail.assign(n, '\0');
+  size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::pread(fd, tail.data() + got, n - got, size - static_cast<off_t>(n - got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    got += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+// The remembered last bytes of the file open as `fd`, when nothing but this
+// program has changed it since it last wrote it; nullptr otherwise.
+const std::string* tail_when_unchanged(int fd, const struct stat& st) {
+  for (const LastWrite& w : last_writes) {
+    if (!same_file(w, st)) continue;
+    std::string tail;
+    const bool same = w.size == st.st_size && w.changed.tv_sec == st.st_mtim.tv_sec &&
+                      w.changed.tv_nsec == st.st_mtim.tv_nsec && read_tail(fd, st.st_size, tail) &&
+                      tail == w.tail;
+    return same ? &w.tail : nullptr;
+  }
+  return nullptr;
+}
+
+// Notes the file open as `fd` as this program leaves it, when it reads to
+// its end (`clean`); forgets it otherwise.
+void remember_write(int fd, bool clean) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return;
+  std::erase_if(last_writes, [&](const LastWrite& w) { return same_file(w, st); });
+  LastWrite w{st.st_dev, st.st_ino, st.st_size, st.st_mtim, {}};
+  if (!clean || !read_tail(fd, st.st_size, w.tail)) return;
+  if (last_writes.size() >= kFilesRemembered) last_writes.erase(last_writes.begin());
+  last_writes.push_back(std::move(w));
+}
+
 }  // namespace
 
 std::vector<std::string> parse_items(std::string_view bytes) {
@@ -167,27 +232,33 @@ bool append_synced(const std::string& path, std::string_view bytes) {
   if (fd < 0) return false;
   struct stat before {};
   std::string held;
-  const bool sized = ::fstat(fd, &before) == 0 && read_rest(fd, held);
-  const size_t read_to = scan_items(held, nullptr);
-  if (sized && read_to < held.size()) {
-    // Bytes after an end-of-file mark are never read: the record goes in
-    // front of the mark, and the mark with all that follows it stays behind
-    // the record, unread as before, for the operator to look at. The zero
-    // bytes a power cut left at the end were never written by anyone: the
-    // record takes their place, so that the file reads on to the record and
-    // an editor shows no trace of the cut. Either moves bytes, so the file
-    // is rewritten whole.
-    calls::close(fd);
-    std::string whole = held.substr(0, read_to);
-    whole += line_end_before_record(whole);
-    whole += bytes;
-    if (const size_t mark = held.find(kEndOfFile); mark != std::string::npos)
-      whole.append(held, mark);
-    return rewrite_file(path, whole);
+  bool sized = ::fstat(fd, &before) == 0;
+  // A file as this program left it needs only its last bytes; any other is
+  // read whole, for what another program or a power cut may have left.
+  const std::string* tail = sized ? tail_when_unchanged(fd, before) : nullptr;
+  if (tail == nullptr) {
+    sized = sized && read_rest(fd, held);
+    const size_t read_to = scan_items(held, nullptr);
+    if (sized && read_to < held.size()) {
+      // Bytes after an end-of-file mark are never read: the record goes in
+      // front of the mark, and the mark with all that follows it stays behind
+      // the record, unread as before, for the operator to look at. The zero
+      // bytes a power cut left at the end were never written by anyone: the
+      // record takes their place, so that the file reads on to the record and
+      // an editor shows no trace of the cut. Either moves bytes, so the file
+      // is rewritten whole.
+      calls::close(fd);
+      std::string whole = held.substr(0, read_to);
+      whole += line_end_before_record(whole);
+      whole += bytes;
+      if (const size_t mark = held.find(kEndOfFile); mark != std::string::npos)
+        whole.append(held, mark);
+      return rewrite_file(path, whole);
+    }
   }
   // A last line without its line end would take the record's first field
   // into its own; the line end goes to disk in the same write as the record.
-  const std::string_view line_end = line_end_before_record(held);
+  const std::string_view line_end = line_end_before_record(tail ? *tail : held);
   std::string mended;
   if (!line_end.empty()) {
     mended.append(line_end).append(bytes);
@@ -198,6 +269,8 @@ bool append_synced(const std::string& path, std::string_view bytes) {
   // take it off again, so the file holds whole records only. (Without the
   // old size nothing is written and nothing is cut.)
   if (!ok && sized && calls::ftruncate(fd, before.st_size) == 0) calls::fsync(fd);
+  // The records written never hold a zero byte or an end-of-file mark.
+  if (sized) remember_write(fd, ok);
   ok = (calls::close(fd) == 0) && ok;
   // The first bytes of a file (the LOG header when a log is started) also
   // need its name on disk, or a power cut could take the whole file along.
@@ -219,6 +292,7 @@ bool rewrite_file(const std::string& path, std::string_view bytes) {
   const bool keep_mode = ::stat(path.c_str(), &old) == 0;
   bool ok = (!keep_mode || ::fchmod(fd, old.st_mode & 07777) == 0) && write_all(fd, bytes) &&
             calls::fsync(fd) == 0;
+  if (ok) remember_write(fd, scan_items(bytes, nullptr) == bytes.size());
   ok = (calls::close(fd) == 0) && ok;
   if (ok) ok = calls::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {

@@ -41,6 +41,9 @@ bool touch_file(const std::string& path);
 // an end-of-file mark is rewritten with the bytes in front of the mark, and
 // one ending in a power cut's zero bytes with the bytes in their place.
 // Either way the file then reads as the items it held and the new ones.
+// A file this program wrote last, unchanged since (the same file, size, time
+// of change and last bytes), is not read again: its last bytes say all, so
+// an append costs the same however long the file has grown.
 bool append_synced(const std::string& path, std::string_view bytes);
 bool append_fields(const std::string& path, const std::vector<std::string>& fields);
 // Replaces the file whole: temporary file in the same directory, sync, rename.

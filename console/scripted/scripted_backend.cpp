@@ -29,6 +29,12 @@ Script& Script::datagram(std::string bytes) {
   return *this;
 }
 
+Script& Script::ready(int fd, short events) {
+  steps_.push_back({ScriptStep::Kind::kReady, "", 0, {}});
+  steps_.back().ready = {fd, events};
+  return *this;
+}
+
 Script& Script::idle(double seconds) {
   steps_.push_back({ScriptStep::Kind::kIdle, "", seconds, {}});
   return *this;
@@ -89,6 +95,14 @@ std::string ScriptedBackend::read_key(double max_wait) {
       received_.push_back(step.key);
       return "";  // the wait ends as it does on a real socket
     }
+    if (step.kind == ScriptStep::Kind::kReady) {
+      ++next_;
+      empty_polls_ = 0;
+      const short events = peers_.events_of(step.ready.fd) & step.ready.events;
+      if (events == 0) continue;
+      peers_.found_ready(step.ready.fd, events);
+      return "";
+    }
     if (step.kind == ScriptStep::Kind::kUntil && step.seconds < 0) {
       // A time of day: the first such moment at or after the clock now.
       double day_start = clock_ - static_cast<double>(static_cast<long long>(clock_) % 86400);
@@ -134,6 +148,19 @@ std::string ScriptedBackend::listen_datagrams(const std::string& address, int po
   ++listen_tries_;
   if (listen_failure_.empty()) listening_on_ = address + ":" + std::to_string(port);
   return listen_failure_;
+}
+
+bool ScriptedBackend::watch(int fd, short events) {
+  peers_.watch(fd, events);
+  return true;
+}
+
+void ScriptedBackend::unwatch(int fd) {
+  peers_.unwatch(fd);
+}
+
+std::vector<ReadyPeer> ScriptedBackend::take_ready() {
+  return peers_.take_ready();
 }
 
 void ScriptedBackend::stop_listening() {

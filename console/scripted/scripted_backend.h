@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console.h"
+#include "peer_watch.h"
 
 namespace con {
 
@@ -15,10 +16,11 @@ namespace con {
 struct ScriptEnded {};
 
 struct ScriptStep {
-  enum class Kind { kKey, kIdle, kUntil, kMeanwhile, kDatagram } kind = Kind::kKey;
+  enum class Kind { kKey, kIdle, kUntil, kMeanwhile, kDatagram, kReady } kind = Kind::kKey;
   std::string key;               // kKey; kDatagram: its bytes
   double seconds = 0;            // kIdle: how long; kUntil: clock time (epoch seconds)
   std::function<void()> action;  // kMeanwhile
+  ReadyPeer ready{};             // kReady
 };
 
 // A key script: type("q1aw").enter().idle(3).key(kF1)...
@@ -37,6 +39,10 @@ class Script {
   Script& meanwhile(std::function<void()> action);
   // A datagram arriving now (dropped when the program does not listen).
   Script& datagram(std::string bytes);
+  // A watched descriptor found ready now, as poll would report it (dropped
+  // when the program does not watch it for any of these events). What it
+  // holds, the test provides (a pipe it wrote to in a meanwhile step).
+  Script& ready(int fd, short events);
   const std::vector<ScriptStep>& steps() const { return steps_; }
 
  private:
@@ -65,6 +71,9 @@ class ScriptedBackend : public Backend {
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
+  bool watch(int fd, short events) override;
+  void unwatch(int fd) override;
+  std::vector<ReadyPeer> take_ready() override;
   void stop_listening() override;
 
   // What listen_datagrams answers: "" (listening) or the reason it cannot;
@@ -91,6 +100,7 @@ class ScriptedBackend : public Backend {
   std::string listening_on_;
   int listen_tries_ = 0;
   std::vector<std::string> received_;
+  PeerWatch peers_;
 };
 
 }  // namespace con

@@ -1,7 +1,10 @@
 // The screen model on a terminal: code page 437 as Unicode, the 16 colours
-// with blinking on 8 backgrounds, only changed cells sent; keys waited for
-// with poll() so an idle program sleeps; a terminal too small for 80 x 25
-// gets a message until it is made large enough.
+// with blinking on 8 backgrounds, only changed cells sent, each update in
+// one write; keys waited for with poll() so an idle program sleeps; a
+// terminal too small for 80 x 25 gets a message until it is made large
+// enough. ncurses reads the keys and keeps the terminal's modes; the
+// screen is drawn by ScreenUpdates, which keeps the terminal's pen between
+// updates where ncurses would reset it after each.
 #include "terminal/ncurses_backend.h"
 
 #include <curses.h>
@@ -15,7 +18,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "terminal/cp437.h"
 #include "terminal/keys.h"
 #include "terminal/screen_text.h"
 #include "terminal/terminal_guard.h"
@@ -66,8 +68,12 @@ NcursesBackend::NcursesBackend(FILE* out, FILE* in, const char* term_type) : out
   nodelay(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   curs_set(0);
-  start_colours();
+  // ncurses' own start (the alternate screen, a clear) goes out now; from
+  // here on it never draws, for its window is never written.
+  wrefresh(stdscr);
+  updates_.emplace(terminfo_strings());
   guard_set_reset_bytes(capability("rmcup") + capability("sgr0") + capability("cnorm"));
+  guard_set_resume_bytes(capability("smcup"));
   if (!fits()) show_too_small();
 }
 
@@ -81,6 +87,9 @@ NcursesBackend::~NcursesBackend() {
 
 void NcursesBackend::finish(const Screen& last) {
   if (term_ == nullptr || finished_) return;
+  send(updates_->hand_back());
+  // ncurses puts the cursor on the last line from where it believes it is.
+  mvcur(-1, -1, LINES - 1, 0);
   endwin();
   finished_ = true;
   std::string text = screen_as_text(last);
@@ -89,86 +98,29 @@ void NcursesBackend::finish(const Screen& last) {
 }
 
 void NcursesBackend::stop_if_signalled() {
+  if (guard_take_resumed() && !finished_) {
+    // Back from Ctrl-Z: the terminal holds what the shell left on it.
+    updates_->forget();
+    drawn_valid_ = false;
+    if (!too_small_) present(last_);
+  }
   int sig = guard_stop_signal();
   if (sig == 0) return;
   finish(last_);
   guard_die_of(sig);
 }
 
-void NcursesBackend::start_colours() {
-  if (!has_colors()) return;
-  start_color();
-  wide_colours_ = COLORS >= 16 && COLOR_PAIRS >= 1 + 8 * 16;
-  // With 8 colours pair 0 is black on black, so 64 pairs are enough.
-  // With 16 colours pair 0 is the terminal's own, which it returns to
-  // after each update with the fewest bytes.
-  if (!wide_colours_) {
-    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-  } else {
-    use_default_colors();
-  }
-  const int foregrounds = wide_colours_ ? 16 : 8;
-  for (int bg = 0; bg < 8; ++bg) {
-    for (int fg = 0; fg < foregrounds; ++fg) {
-      Cell cell{' ', static_cast<unsigned char>(fg), static_cast<unsigned char>(bg)};
-      short pair = pair_of(cell);
-      if (pair == 0) continue;
-      int fg_colour = terminal_colour(fg) + (fg >= 8 ? 8 : 0);
-      init_pair(pair, static_cast<short>(fg_colour), static_cast<short>(terminal_colour(bg)));
-    }
-  }
-}
-
-short NcursesBackend::pair_of(const Cell& cell) const {
-  if (!has_colors()) return 0;
-  int bg = cell.bg & 7;
-  if (wide_colours_) return static_cast<short>(1 + bg * 16 + (cell.fg & 15));
-  return static_cast<short>(bg * 8 + (cell.fg & 7));
-}
-
-void NcursesBackend::draw_cell(int row, int col, const Cell& cell) {
-  wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
-  attr_t attrs = (cell.fg & kBlink) ? A_BLINK : A_NORMAL;
-  if (!wide_colours_ && (cell.fg & 8)) attrs |= A_BOLD;
-  if (!has_colors() && (cell.bg & 7) != 0 && (cell.fg & 15) == 0) attrs |= A_REVERSE;
-  cchar_t shown{};
-  setcchar(&shown, text, attrs, pair_of(cell), nullptr);
-  mvwadd_wch(stdscr, row - 1, col - 1, &shown);
-}
-
-void NcursesBackend::place_cursor(const Screen& screen) {
-  if (!screen.cursor_visible) return;
-  wmove(stdscr, screen.row - 1, std::min(screen.col, kCols) - 1);
-}
-
 void NcursesBackend::present(const Screen& screen) {
   stop_if_signalled();
   last_ = screen;
   if (term_ == nullptr || finished_ || too_small_) return;
-  bool changed = !drawn_valid_;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      const Cell& cell = screen.at(row, col);
-      if (drawn_valid_ && drawn_.at(row, col) == cell) continue;
-      draw_cell(row, col, cell);
-      changed = true;
-    }
-  }
-  const int cursor = screen.cursor_visible ? 1 : 0;
-  if (cursor != cursor_shown_) {
-    curs_set(cursor);
-    leaveok(stdscr, cursor == 0);  // a hidden cursor need not be put back
-    cursor_shown_ = cursor;
-    changed = true;
-  }
-  if (screen.cursor_visible && (screen.row != drawn_.row || screen.col != drawn_.col))
-    changed = true;
+  send(updates_->update(drawn_valid_ ? &drawn_ : nullptr, screen));
   drawn_ = screen;
   drawn_valid_ = true;
-  if (!changed) return;
-  place_cursor(screen);
-  wnoutrefresh(stdscr);
-  doupdate();
+}
+
+void NcursesBackend::send(std::string_view bytes) {
+  write_all(fileno(out_), bytes);
 }
 
 bool NcursesBackend::fits() const {
@@ -181,58 +133,56 @@ void NcursesBackend::show_too_small() {
   too_small_ = true;
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
-  const std::string size =
-      "The terminal is " + std::to_string(cols) + " x " + std::to_string(rows) + ".";
-  wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_of(Cell{' ', kWhite, kBlack})));
-  werase(stdscr);
-  mvwaddstr(stdscr, 0, 0, size.c_str());
-  mvwaddstr(stdscr, 1, 0, "Please make it at least");
-  mvwaddstr(stdscr, 2, 0, "80 x 25 characters.");
-  curs_set(0);
-  cursor_shown_ = 0;
+  send(updates_->too_small(cols, rows));
   drawn_valid_ = false;
-  wrefresh(stdscr);
 }
 
 void NcursesBackend::after_resize() {
+  // ncurses marks its window for a redraw; it is not to draw at all.
+  untouchwin(stdscr);
   if (!fits()) {
     show_too_small();
     return;
   }
   too_small_ = false;
   // The whole screen again: the terminal may have lost any part of it.
-  wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_of(Cell{' ', kWhite, kBlack})));
-  werase(stdscr);
-  clearok(curscr, TRUE);
   drawn_valid_ = false;
-  cursor_shown_ = -1;
   present(last_);
 }
 
 bool NcursesBackend::wait_input(double seconds, bool keyboard) {
-  pollfd fds[3];
-  nfds_t count = 0;
-  if (keyboard) fds[count++] = {fileno(in_), POLLIN, 0};
+  polled_.clear();
+  if (keyboard) polled_.push_back({fileno(in_), POLLIN, 0});
   const int wake = guard_wake_fd();
-  if (wake >= 0) fds[count++] = {wake, POLLIN, 0};
+  if (wake >= 0) polled_.push_back({wake, POLLIN, 0});
   const bool datagrams = keyboard && listener_.is_open() && received_.size() < kMaxReceived;
-  const nfds_t socket = count;
-  if (datagrams) fds[count++] = {listener_.fd(), POLLIN, 0};
+  const size_t socket = polled_.size();
+  if (datagrams) polled_.push_back({listener_.fd(), POLLIN, 0});
+  const size_t peers = polled_.size();
+  if (keyboard) {
+    for (const ReadyPeer& w : peers_.to_poll()) polled_.push_back({w.fd, w.events, 0});
+  }
   const int timeout = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000.0));
   // Interrupted by a signal (a resize, a stop): the caller looks again.
-  if (::poll(fds, count, timeout) <= 0 || !keyboard) return false;
+  if (::poll(polled_.data(), polled_.size(), timeout) <= 0 || !keyboard) return false;
   // The terminal has gone (its window was closed): end as on a hang-up
   // rather than wake again and again on it.
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+  if (polled_[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     finish(last_);
     guard_die_of(SIGHUP);
   }
-  if (!datagrams || fds[socket].revents == 0) return false;
+  bool woken = false;
+  for (size_t i = peers; i < polled_.size(); ++i) {
+    if (polled_[i].revents == 0) continue;
+    peers_.found_ready(polled_[i].fd, polled_[i].revents);
+    woken = true;
+  }
+  if (!datagrams || polled_[socket].revents == 0) return woken;
   std::vector<std::string> got = listener_.read_waiting();
   const size_t room = kMaxReceived - received_.size();
   if (got.size() > room) got.resize(room);
   for (std::string& datagram : got) received_.push_back(std::move(datagram));
-  return !got.empty();
+  return woken || !got.empty();
 }
 
 std::string NcursesBackend::next_key() {
@@ -303,6 +253,19 @@ void NcursesBackend::printer_write(std::string_view bytes) {
 
 std::string NcursesBackend::listen_datagrams(const std::string& address, int port) {
   return listener_.open(address, port);
+}
+
+bool NcursesBackend::watch(int fd, short events) {
+  peers_.watch(fd, events);
+  return true;
+}
+
+void NcursesBackend::unwatch(int fd) {
+  peers_.unwatch(fd);
+}
+
+std::vector<ReadyPeer> NcursesBackend::take_ready() {
+  return peers_.take_ready();
 }
 
 void NcursesBackend::stop_listening() {

@@ -1,13 +1,19 @@
-// The Backend on a real terminal through ncursesw. It keeps a copy of the
-// last screen it showed and sends only the cells that changed.
+// The Backend on a real terminal: ncursesw for the keys and the terminal's
+// modes, ScreenUpdates for the screen. It keeps a copy of the last screen
+// it showed and sends only the cells that changed, each update in one write.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console.h"
 #include "datagrams.h"
+#include "peer_watch.h"
+#include "terminal/screen_updates.h"
 
 struct screen;  // ncurses' own terminal record
 
@@ -38,19 +44,20 @@ class NcursesBackend : public Backend {
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
   std::vector<std::string> take_datagrams() override;
+  bool watch(int fd, short events) override;
+  void unwatch(int fd) override;
+  std::vector<ReadyPeer> take_ready() override;
   void stop_listening() override;
 
  private:
-  void start_colours();
-  short pair_of(const Cell& cell) const;
-  void draw_cell(int row, int col, const Cell& cell);
-  void place_cursor(const Screen& screen);
+  void send(std::string_view bytes);
   bool fits() const;
   void show_too_small();
   void after_resize();
-  // Waits until the keyboard has input, a datagram came (while waiting for
-  // keys), a stop signal came, or `seconds` passed (forever when negative).
-  // True when datagrams were received.
+  // Waits until the keyboard has input, a datagram came or a watched peer
+  // is ready (while waiting for keys), a stop signal came, or `seconds`
+  // passed (forever when negative). True when datagrams were received or a
+  // peer was found ready.
   bool wait_input(double seconds, bool keyboard);
   std::string next_key();
 
@@ -58,15 +65,16 @@ class NcursesBackend : public Backend {
   FILE* in_;
   ::screen* term_ = nullptr;
   bool finished_ = false;
-  bool wide_colours_ = false;  // 16 foreground colours, not 8 and bold
+  std::optional<ScreenUpdates> updates_;  // once the terminal is known
   bool too_small_ = false;
   Screen last_;   // the screen the program last presented
   Screen drawn_;  // what is on the terminal now
   bool drawn_valid_ = false;
-  int cursor_shown_ = -1;
   int printer_fd_ = -1;
   UdpListener listener_;
   std::vector<std::string> received_;  // not yet taken by the program
+  PeerWatch peers_;
+  std::vector<pollfd> polled_;  // the descriptors of one wait
 };
 
 }  // namespace con

@@ -1,6 +1,7 @@
 // Restoring the terminal on every way out. Ctrl-C, Ctrl-\, SIGTERM and
 // SIGHUP are noted and wake the backend's wait, which ends the program in
-// order; a crash restores the terminal at once and dies of the same signal.
+// order; a crash restores the terminal at once and dies of the same signal;
+// Ctrl-Z gives the terminal back while the program is stopped.
 #pragma once
 
 #include <string>
@@ -12,6 +13,12 @@ void guard_install(int tty_fd);
 // Bytes that put the terminal back (normal screen, cursor, colours), sent
 // when the program crashes.
 void guard_set_reset_bytes(const std::string& bytes);
+// Bytes that take the terminal again after a stop (Ctrl-Z): the alternate
+// screen.
+void guard_set_resume_bytes(const std::string& bytes);
+// True once after the program was stopped and let go on: the terminal's
+// screen must be drawn whole again.
+bool guard_take_resumed();
 // Read end of the pipe a stop signal writes to; -1 when not installed.
 int guard_wake_fd();
 // The stop signal received, or 0.

@@ -21,9 +21,17 @@ int64_t clock_ms(con::Console& c) {
   return static_cast<int64_t>(c.backend.now() * 1000);
 }
 
-// What the link heard, taken over.
-void watch_rig(Run& run, int&) {
-  run.rig.heard = run.rig.link->state();
+// The link's socket watched for what it waits for, and the wait ended at
+// the moment it next wants to act; what it heard taken over.
+void watch_rig(Run& run) {
+  con::Console& c = run.console;
+  RigLink& link = *run.rig.link;
+  int& watched_fd = run.rig.watched_fd;
+  if (watched_fd >= 0 && watched_fd != link.fd()) con::unwatch_peer(c, watched_fd);
+  watched_fd = link.fd();
+  if (watched_fd >= 0) con::watch_peer(c, watched_fd, link.poll_events());
+  c.wake_at = static_cast<double>(link.next_wake_ms()) / 1000;
+  run.rig.heard = link.state();
 }
 
 }  // namespace
@@ -32,10 +40,20 @@ void start_rig(Run& run) {
   RigRun& rig = run.rig;
   if (!rig.options.use || rig.link || run.settings.logging_mode != LoggingMode::kRealTime) return;
   rig.link = std::make_unique<RigLink>(rig.options.address, rig.options.port, rig.options.timing);
-  auto watched_fd = std::make_shared<int>(-1);
   con::Console& c = run.console;
   rig.link->start(clock_ms(c));
-  watch_rig(run, *watched_fd);
+  watch_rig(run);
+  // Between two keys, whatever dialogue is up: it only reads and answers,
+  // the screen is the dialogue's.
+  c.peers_woke = [&run](const std::vector<con::ReadyPeer>& ready, bool) {
+    RigLink& link = *run.rig.link;
+    short revents = 0;
+    for (const con::ReadyPeer& peer : ready) {
+      if (peer.fd == link.fd()) revents = static_cast<short>(revents | peer.events);
+    }
+    link.on_ready(revents, clock_ms(run.console));
+    watch_rig(run);
+  };
 }
 
 std::optional<std::string> band_the_rig_is_on(Run& run) {
@@ -56,6 +74,7 @@ void move_rig_to_band(Run& run) {
       calling_dial_hz(run.logging.band_index, rig.options.transverters);
   if (!dial) return;
   rig.link->set_frequency(*dial, clock_ms(run.console));
+  watch_rig(run);
 }
 
 RigReading rig_reading_for(const Run& run, int band_index) {

@@ -29,7 +29,8 @@ struct RigRun {
   // The rig's band when the logging screen last took it up (or the
   // contest refused it): the band follows only a move away from it.
   int followed_band = 0;
-  std::string shown;  // the rig's line as it stands on row 24
+  std::string shown;    // the rig's line as it stands on row 24
+  int watched_fd = -1;  // the link's socket as the key wait watches it
 };
 
 }  // namespace kestrel

@@ -40,3 +40,34 @@ BENCHMARK(BM_AppendQsoTo1100)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A typed QSO's save, one after another, onto a LOG file of 10 and of 9,999
+// QSOs as the logger leaves it: the cost should not grow with the log.
+void BM_SaveQsoOntoLogOf(benchmark::State& state) {
+  char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
+  if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
+  const std::string path = std::string(dir_name) + "/BENCH.LOG";
+  std::vector<std::string> fields = {"1993 June QSO Party", "06/12", "2"};
+  for (int64_t i = 0; i < state.range(0); ++i)
+    fields.insert(fields.end(), {"144", "EM101800 ", "Q1AAA"});
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << con::encode_fields(fields);
+  // The first save after a log is loaded reads it whole, as a program must.
+  con::append_fields(path, {"432", "FN991800 1 - 432", "Q1ZZZ"});
+  for (auto _ : state) {
+    if (!con::append_fields(path, {"432", "FN991800 1 - 432", "Q1ZZZ"})) {
+      state.SkipWithError("append failed");
+      break;
+    }
+  }
+  std::filesystem::remove_all(dir_name);
+}
+BENCHMARK(BM_SaveQsoOntoLogOf)
+    ->ArgName("qsos")
+    ->Arg(10)
+    ->Arg(9999)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -59,8 +59,9 @@ BENCHMARK(BM_WorkedBeforeAndNewGrid)->Arg(100)->Arg(kFull - 1);
 
 // From the call sign to the record synced in the LOG file, with the
 // screens of the entry drawn and the score: a station not worked before, a
-// new grid, appended to the LOG file of the log. The log and its file are
-// put back as they were between the saves, untimed.
+// new grid, appended to the LOG file of the log. The log is put back as it
+// was between the saves, untimed; the file grows by a record a save, as in
+// a contest (the first save reads it whole, as after a retrieval).
 void BM_EnterQso(benchmark::State& state) {
   char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
   if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
@@ -79,7 +80,6 @@ void BM_EnterQso(benchmark::State& state) {
     kestrel::enter_qso(*run, "Q9ZZZ", kestrel::CallFrom::kTyped);
     state.PauseTiming();
     run->log = before;
-    std::filesystem::resize_file(file, bytes.size());
     state.ResumeTiming();
   }
   std::filesystem::remove_all(dir_name);
@@ -141,10 +141,11 @@ void BM_OneKeyAtThePrompt(benchmark::State& state) {
 }
 BENCHMARK(BM_OneKeyAtThePrompt)->Unit(benchmark::kMicrosecond);
 
-// What the terminal backend sends for that key: the two screens presented
-// in turn to ncurses writing into a file, whose growth is the byte count.
-void BM_TerminalBytesForOneKey(benchmark::State& state) {
-  const OneKey screens = one_key_at_the_prompt();
+// The terminal backend writing into a file, whose growth is the byte count:
+// the two screens presented in turn again and again, or (`one_way`) the
+// second after the first each time, counting the second only.
+double terminal_bytes_per_present(benchmark::State& state, const OneKey& screens,
+                                  bool one_way = false) {
   std::setlocale(LC_ALL, "C.UTF-8");
   setenv("LINES", "25", 1);
   setenv("COLUMNS", "80", 1);
@@ -153,23 +154,57 @@ void BM_TerminalBytesForOneKey(benchmark::State& state) {
   long sent = 0, presents = 0;
   {
     con::NcursesBackend terminal(out, in, "xterm-256color");
-    if (!terminal.ready()) return state.SkipWithError("no terminal description for xterm-256color");
-    terminal.present(screens.before);
-    std::fflush(out);
-    const long start = std::ftell(out);
-    bool typed = false;
-    for (auto _ : state) {
-      typed = !typed;
-      terminal.present(typed ? screens.after : screens.before);
-      ++presents;
+    if (!terminal.ready()) {
+      state.SkipWithError("no terminal description for xterm-256color");
+    } else {
+      terminal.present(screens.before);
+      std::fflush(out);
+      long start = std::ftell(out);
+      bool typed = false;
+      for (auto _ : state) {
+        typed = !typed;
+        if (one_way && !typed) {
+          state.PauseTiming();
+          sent += std::ftell(out) - start;
+          terminal.present(screens.before);
+          typed = true;
+          start = std::ftell(out);
+          state.ResumeTiming();
+        }
+        terminal.present(typed ? screens.after : screens.before);
+        ++presents;
+      }
+      sent += std::ftell(out) - start;
     }
-    std::fflush(out);
-    sent = std::ftell(out) - start;
   }
   std::fclose(out);
   std::fclose(in);
-  state.counters["bytes_per_key"] = presents > 0 ? static_cast<double>(sent) / presents : 0;
+  return presents > 0 ? static_cast<double>(sent) / presents : 0;
+}
+
+// What the terminal backend sends for that key (and for its Backspace).
+void BM_TerminalBytesForOneKey(benchmark::State& state) {
+  const OneKey screens = one_key_at_the_prompt();
+  state.counters["bytes_per_key"] = terminal_bytes_per_present(state, screens);
 }
 BENCHMARK(BM_TerminalBytesForOneKey);
+
+// The screen with a call typed at the prompt, and the one that follows its
+// Enter: the worked-before check of a new station, asking for its grid.
+void BM_TerminalBytesAfterACallsEnter(benchmark::State& state) {
+  KeyFeed keys;
+  con::Console console(keys);
+  auto run = std::make_unique<kestrel::Run>(console);
+  fill_log(*run, 1100);
+  keys.keys = {"", "Q", "1", "Z", "Z", "Z", "\r"};
+  try {
+    kestrel::run_logging(*run);
+  } catch (const OutOfKeys&) {
+  }
+  const size_t asked = keys.at_each_key.size();
+  const OneKey screens{keys.at_each_key[asked - 2], keys.at_each_key[asked - 1]};
+  state.counters["bytes_per_screen"] = terminal_bytes_per_present(state, screens, true);
+}
+BENCHMARK(BM_TerminalBytesAfterACallsEnter);
 
 }  // namespace

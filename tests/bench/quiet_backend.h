@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "console.h"
 
@@ -25,15 +26,18 @@ struct QuietBackend : con::Backend {
 // The list of keys has run out: the benchmark takes over again.
 struct OutOfKeys {};
 
-// Keys from a list, a clock that stands still, the screen of every present.
+// Keys from a list, a clock that stands still, the screen of every present
+// and the screen shown as each key was asked for.
 struct KeyFeed : con::Backend {
   std::deque<std::string> keys;
   con::Screen shown, shown_before;
+  std::vector<con::Screen> at_each_key;
   void present(const con::Screen& s) override {
     shown_before = shown;
     shown = s;
   }
   std::string read_key(double) override {
+    at_each_key.push_back(shown);
     if (keys.empty()) throw OutOfKeys{};
     std::string key = keys.front();
     keys.pop_front();

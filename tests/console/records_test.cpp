@@ -2,10 +2,14 @@
 // written, synced appends and atomic rewrites, the exact copy.
 #include "records.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "harness/faults.h"
 #include "harness/program_run.h"
@@ -171,6 +175,61 @@ TEST(RecordFile, ALogGrownByAPowerCutReadsAsItsRecordsAndTheNextQsoTakesTheZeros
   ASSERT_TRUE(con::append_synced(path, next));
   EXPECT_EQ(dir.read("JUNE93.LOG"), written + next);
   EXPECT_FALSE(dir.exists("JUNE93.LOG.tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+// An append after this program's own needs only the file's last bytes; one
+// after another program changed the file reads it whole and mends it, even
+// when the change kept the file's size and its time of change.
+TEST(RecordFile, AnAppendAfterAnotherProgramChangedTheFileMendsItAsAfterAnyChange) {
+  struct Change {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    Items items;  // the file's items after the next append
+  };
+  // Bytes written over in place, the file's size and time of change kept.
+  const auto overwrite_keeping_time = [](const std::string& path, long at, std::string_view bytes) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    {
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(at);
+      file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+  };
+  const Change changes[] = {
+      {"none", [](const std::string&) {}, {"Q1AW", "270", "QC3EF", "10", "QD4GH", "20"}},
+      {"an end-of-file mark added",
+       [](const std::string& path) { std::ofstream(path, std::ios::app) << '\x1a'; },
+       {"Q1AW", "270", "QC3EF", "10", "QD4GH", "20"}},
+      {"the last line end taken off",
+       [](const std::string& path) { std::filesystem::resize_file(path, 28); },
+       {"Q1AW", "270", "QC3EF", "10", "QD4GH", "20"}},
+      {"the last record's bytes zero, size and time kept",
+       [&](const std::string& path) {
+         overwrite_keeping_time(path, 24, {"\0\0\0\0\0\0", 6});
+       },
+       {"Q1AW", "270", "QC3EF", "QD4GH", "20"}},
+      {"an end-of-file mark over the last line end, size and time kept",
+       [&](const std::string& path) { overwrite_keeping_time(path, 28, "\x1a\x1a"); },
+       {"Q1AW", "270", "QC3EF", "10", "QD4GH", "20"}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    harness::TempDir dir;
+    const std::string path = dir.path() + "/T.DAT";
+    ASSERT_TRUE(con::rewrite_fields(path, {"Q1AW", "270"}));
+    ASSERT_TRUE(con::append_fields(path, {"QC3EF", "10"}));
+    ASSERT_EQ(con::file_size(path), 30);
+    change.make(path);
+    ASSERT_TRUE(con::append_fields(path, {"QD4GH", "20"}));
+    EXPECT_EQ(con::parse_items(dir.read("T.DAT")), change.items);
+  }
 }
 
 }  // namespace

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "harness/wsjtx_datagrams.h"
-#include "tools/probe_pane.h"
+#include "tools/logger_pane.h"
 
 namespace {
 
-using probe::Clock;
-using probe::cpu_seconds;
-using probe::Pane;
+using tools::Clock;
+using tools::cpu_seconds;
+using tools::Pane;
 
 }  // namespace
 
@@ -44,13 +44,12 @@ int main(int argc, char** argv) {
   const int flood_seconds = argc > 3 ? std::atoi(argv[3]) : 10;
   const int port = harness::free_udp_port();
   const std::string address = "127.0.0.1:" + std::to_string(port);
-  const std::string dir = probe::fresh_directory();
-
-  Pane pane = probe::start_on_a_pane(dir, {binary, "--wsjtx", address});
-  if (!probe::bring_to_the_prompt(pane)) {
-    kill(pane.pid, SIGTERM);
+  char dir_template[] = "/tmp/kestrel-probe-XXXXXX";
+  const std::string dir = ::mkdtemp(dir_template);
+  Pane pane;
+  if (!tools::start_at_the_prompt(pane, binary, dir, "xterm-256color", {"--wsjtx", address},
+                                  "digital_probe"))
     return 1;
-  }
   for (int i = 0; i < 5; ++i) {
     harness::WsjtxQso q;
     q.call = "Q1A" + std::string(1, static_cast<char>('A' + i));
@@ -95,7 +94,7 @@ int main(int argc, char** argv) {
     }
   });
   const double flood_start = cpu_seconds(pane.pid);
-  const std::vector<double> echo_ms = probe::echo_times(pane, flood_seconds);
+  const std::vector<double> echo_ms = tools::echo_times(pane, flood_seconds);
   flooding = false;
   flood.join();
   const double flood_cpu = cpu_seconds(pane.pid) - flood_start;

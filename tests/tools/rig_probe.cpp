@@ -15,12 +15,18 @@
 #include <thread>
 
 #include "tools/fake_rigctld.h"
-#include "tools/probe_pane.h"
+#include "tools/logger_pane.h"
 
 namespace {
 
-using probe::Clock;
-using probe::Pane;
+using tools::Clock;
+using tools::Pane;
+
+// A fresh directory for one logger.
+std::string fresh_directory() {
+  char dir_template[] = "/tmp/kestrel-rig-probe-XXXXXX";
+  return ::mkdtemp(dir_template);
+}
 
 // rigctl moving the daemon's rig; true when it said so.
 bool move_rig(int port, uint64_t hz) {
@@ -70,9 +76,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string rig = "127.0.0.1:" + std::to_string(daemon.port());
-  std::string dir = probe::fresh_directory();
-  Pane pane = probe::start_on_a_pane(dir, {binary, "--no-wsjtx", "--rig", rig});
-  if (!move_rig(daemon.port(), 144'200'000) || !probe::bring_to_the_prompt(pane) ||
+  std::string dir = fresh_directory();
+  Pane pane;
+  if (!move_rig(daemon.port(), 144'200'000) ||
+      !tools::start_at_the_prompt(pane, binary, dir, "xterm-256color", {"--no-wsjtx", "--rig", rig},
+                                  "rig_probe") ||
       !pane.wait_for("144.2000") || !log_five_qsos(pane)) {
     std::fprintf(stderr, "rig_probe: the logger did not come to the prompt with the rig\n");
     stop(pane, dir);
@@ -101,10 +109,10 @@ int main(int argc, char** argv) {
       change_ms.size(), change_ms[change_ms.size() / 2], change_ms.back());
 
   // 2. Idle, the rig asked twice a second, the clock running.
-  const double idle_start = probe::cpu_seconds(pane.pid);
+  const double idle_start = tools::cpu_seconds(pane.pid);
   const auto idle_end = Clock::now() + std::chrono::seconds(idle_seconds);
   while (Clock::now() < idle_end) pane.read_for(200);
-  const double idle_cpu = probe::cpu_seconds(pane.pid) - idle_start;
+  const double idle_cpu = tools::cpu_seconds(pane.pid) - idle_start;
   std::printf(
       "idle at the call-sign prompt, the rig polled twice a second, %d s: %.3f%% of one "
       "core (%.2f s of CPU)\n",
@@ -112,18 +120,22 @@ int main(int argc, char** argv) {
   stop(pane, dir);
 
   // 3. Key echo without a rig, then against a daemon 900 ms slow.
-  dir = probe::fresh_directory();
-  pane = probe::start_on_a_pane(dir, {binary, "--no-wsjtx"});
-  if (!probe::bring_to_the_prompt(pane)) return 1;
-  print_echo("no rig", probe::echo_times(pane, echo_seconds));
+  dir = fresh_directory();
+  pane = Pane{};
+  if (!tools::start_at_the_prompt(pane, binary, dir, "xterm-256color", {"--no-wsjtx"}, "rig_probe"))
+    return 1;
+  print_echo("no rig", tools::echo_times(pane, echo_seconds));
   stop(pane, dir);
   harness::FakeRigctld slow({.delay_ms = 900});
-  dir = probe::fresh_directory();
-  pane = probe::start_on_a_pane(
-      dir, {binary, "--no-wsjtx", "--rig", "127.0.0.1:" + std::to_string(slow.port())});
-  if (!probe::bring_to_the_prompt(pane) || !pane.wait_for("144.2000")) return 1;
+  dir = fresh_directory();
+  pane = Pane{};
+  if (!tools::start_at_the_prompt(
+          pane, binary, dir, "xterm-256color",
+          {"--no-wsjtx", "--rig", "127.0.0.1:" + std::to_string(slow.port())}, "rig_probe") ||
+      !pane.wait_for("144.2000"))
+    return 1;
   const int replies_before = slow.replies_sent();
-  print_echo("the daemon 900 ms slow", probe::echo_times(pane, echo_seconds));
+  print_echo("the daemon 900 ms slow", tools::echo_times(pane, echo_seconds));
   std::printf("  (%d slow replies came meanwhile)\n", slow.replies_sent() - replies_before);
   stop(pane, dir);
   return 0;

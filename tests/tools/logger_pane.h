@@ -1,21 +1,20 @@
-// The measuring probes' pseudo-terminal: a program started on one of 80 x
-// 25, what it writes read with the escapes taken out, keys typed into it,
-// and the CPU time it has taken.
+// The logger on a pseudo-terminal of 80 x 25 in a fresh directory, brought
+// to the call-sign prompt of a new log, for the measuring tools.
 #pragma once
 
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-namespace probe {
+namespace tools {
 
 using Clock = std::chrono::steady_clock;
 
@@ -52,12 +51,58 @@ struct Pane {
     seen.clear();
     return true;
   }
+  // Reads until nothing has come for `quiet_ms`.
+  void drain(int quiet_ms) {
+    while (read_for(quiet_ms)) {
+    }
+  }
   void type(const std::string& keys) { (void)!::write(master, keys.data(), keys.size()); }
 
  private:
   bool in_escape_ = false;
 };
 
+// Starts the logger in `dir` (a station data file written there first) with
+// TERM set to `term` and `args` after its name, and answers the start-up
+// questions up to the call-sign prompt of a new June log on 144 MHz. False,
+// with the logger stopped and a line on standard error, when a question
+// did not come.
+inline bool start_at_the_prompt(Pane& pane, const std::string& binary, const std::string& dir,
+                                const char* term, const std::vector<std::string>& args,
+                                const char* tool) {
+  std::ofstream(dir + "/NAME.DAT", std::ios::binary)
+      << "\"QB5ABC\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"FN31\"\r\n\"\"\r\n\"CT\"\r\n";
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  pane.pid = forkpty(&pane.master, nullptr, nullptr, &size);
+  if (pane.pid == 0) {
+    if (::chdir(dir.c_str()) != 0) _exit(127);
+    setenv("TERM", term, 1);
+    setenv("LANG", "C.UTF-8", 1);
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  const std::pair<const char*, const char*> answers[] = {
+      {"", "Printer"},           {"\r", "change any"},     {"\r", "Filename"},
+      {"june93\r", "Real time"}, {"1", "Start Logging"},   {"1", "which contest"},
+      {"2", "Band in MHz"},      {"144\r", "appear here"},
+  };
+  for (const auto& [keys, next] : answers) {
+    pane.type(keys);
+    if (!pane.wait_for(next)) {
+      std::fprintf(stderr, "%s: the logger did not show \"%s\"\n", tool, next);
+      kill(pane.pid, SIGTERM);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The CPU time, user and system, the process has taken so far.
 inline double cpu_seconds(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), {});
@@ -70,53 +115,6 @@ inline double cpu_seconds(pid_t pid) {
   }
   return (std::stod(fields[11]) + std::stod(fields[12])) /
          static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// Starts the program on a pseudo-terminal of 80 x 25 in `dir`.
-inline Pane start_on_a_pane(const std::string& dir, const std::vector<std::string>& argv) {
-  Pane pane;
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  pane.pid = forkpty(&pane.master, nullptr, nullptr, &size);
-  if (pane.pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  return pane;
-}
-
-// A fresh directory under /tmp holding the station's NAME.DAT.
-inline std::string fresh_directory() {
-  char dir_template[] = "/tmp/kestrel-probe-XXXXXX";
-  const std::string dir = ::mkdtemp(dir_template);
-  std::ofstream(dir + "/NAME.DAT", std::ios::binary)
-      << "\"QB5ABC\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"FN31\"\r\n\"\"\r\n\"CT\"\r\n";
-  return dir;
-}
-
-// A new real-time log JUNE93 brought to the call-sign prompt on 144 MHz;
-// false (and a line on stderr) when a screen did not come.
-inline bool bring_to_the_prompt(Pane& pane) {
-  const std::pair<const char*, const char*> answers[] = {
-      {"", "Printer"},           {"\r", "change any"},     {"\r", "Filename"},
-      {"june93\r", "Real time"}, {"1", "Start Logging"},   {"1", "which contest"},
-      {"2", "Band in MHz"},      {"144\r", "appear here"},
-  };
-  for (const auto& [keys, next] : answers) {
-    pane.type(keys);
-    if (!pane.wait_for(next)) {
-      std::fprintf(stderr, "the logger did not show \"%s\"\n", next);
-      return false;
-    }
-  }
-  return true;
 }
 
 // For `seconds`: a key typed at the prompt four times a second, each timed
@@ -141,4 +139,4 @@ inline std::vector<double> echo_times(Pane& pane, int seconds) {
   return echo_ms;
 }
 
-}  // namespace probe
+}  // namespace tools

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Measures what the logger sends to a real pseudo-terminal for each key typed
+# at the call-sign prompt and for the screen after the call's Enter (bytes
+# and write() calls, the kernel's own count), for each terminal type named
+# (default: xterm-256color, screen, linux).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$here/build-idle"
+bash "$here/scripts/deps.sh"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target kestrel key_bytes_probe >/dev/null
+terms=("$@")
+[ ${#terms[@]} -eq 0 ] && terms=(xterm-256color screen linux)
+for term in "${terms[@]}"; do "$build/tests/key_bytes_probe" "$build/logger/kestrel" "$term"; done
