@@ -16,21 +16,11 @@ int64_t at_1993_06_12(const char* hhmmss) {
   return *kestrel::adif_date_time("19930612", hhmmss);
 }
 
-std::string journal_of(const std::vector<kestrel::JournalledQso>& qsos) {
-  std::string bytes = "KESTREL journal of the QSOs saved in real time\r\n<EOH>\r\n";
-  for (const kestrel::JournalledQso& q : qsos) bytes += kestrel::qso_journal_record_text(q);
-  return bytes;
-}
-
 // Each QSO line's band and mode: "144 PH".
 std::vector<std::string> bands_and_modes(const std::string& cabrillo) {
   std::vector<std::string> found;
-  for (size_t at = cabrillo.find("QSO: "); at != std::string::npos;
-       at = cabrillo.find("QSO: ", at + 1)) {
-    std::string band = cabrillo.substr(at + 5, 5);
-    band.erase(0, band.find_first_not_of(' '));
-    found.push_back(band + " " + cabrillo.substr(at + 11, 2));
-  }
+  for (const std::string& line : export_test::qso_lines_in(cabrillo))
+    found.push_back(export_test::band_token_of_line(line) + " " + line.substr(11, 2));
   return found;
 }
 
@@ -74,9 +64,11 @@ TEST(ExportRigModes, EachTypedQsoGoesOutInItsRigsMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const export_test::ExportRun r = run_export(
-        {{"T.LOG", kLog}, {"NAME.DAT", fixture("NAME.DAT")}, {"T.QSO", journal_of(c.journal)}},
-        {"--mode", "PH", "T"});
+    const export_test::ExportRun r =
+        run_export({{"T.LOG", kLog},
+                    {"NAME.DAT", fixture("NAME.DAT")},
+                    {"T.QSO", export_test::qso_journal_bytes(c.journal)}},
+                   {"--mode", "PH", "T"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string cabrillo = r.dir->read("T.CBR");
     EXPECT_EQ(bands_and_modes(cabrillo), c.lines);
@@ -88,9 +80,9 @@ TEST(ExportRigModes, AdifCarriesTheRigsModeAndFrequency) {
   const export_test::ExportRun r = run_export(
       {{"T.LOG", kLog},
        {"NAME.DAT", fixture("NAME.DAT")},
-       {"T.QSO",
-        journal_of({{"Q1AW", "144", "FN31", at_1993_06_12("180230"), 144'200'000, "USB"},
-                    {"Q2XY", "144", "FN20", at_1993_06_12("181005"), 144'174'000, "PKTUSB"}})}},
+       {"T.QSO", export_test::qso_journal_bytes(
+                     {{"Q1AW", "144", "FN31", at_1993_06_12("180230"), 144'200'000, "USB"},
+                      {"Q2XY", "144", "FN20", at_1993_06_12("181005"), 144'174'000, "PKTUSB"}})}},
       {"--adif", "--mode", "CW", "T"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string adif = r.dir->read("T.ADI");

@@ -185,4 +185,41 @@ TEST(RigDaemon, ARigKilledRestartedOrTalkingNonsenseIsALineOnRow24) {
   EXPECT_EQ(row_24_right(g.program), "Rig lost since 18:00");
 }
 
+TEST(RigDaemon, WithoutRigTheLoggerReachesNoRigAndShowsNothing) {
+  harness::FakeRigctld fake;
+  kestrel::RigOptions no_rig = rig_at(fake.port());
+  no_rig.use = false;  // the address and port alone change nothing
+  harness::LoggerRun r = run_with_rig(
+      {}, Script{}.line("144").idle(2).line("q1aw").line("fn20").line("y").idle(2), no_rig);
+  EXPECT_EQ(fake.connections_taken(), 0);
+  EXPECT_EQ(r.run->rig.link, nullptr);
+  EXPECT_EQ(r.program.console->wake_at, 0);
+  EXPECT_EQ(r.program.line(24), "");
+  EXPECT_EQ(r.program.file("TEST.QSO").find("<FREQ"), std::string::npos);
+}
+
+TEST(RigDaemon, Row24KeepsTheDigitalNoticeAtItsLeftAndTheRigAtItsRight) {
+  harness::FakeRigctld fake;
+  Log log;
+  kestrel::Run* running = nullptr;
+  log.prepare = [&](kestrel::Run& run) { running = &run; };
+  harness::LoggerRun r = run_with_rig(
+      log,
+      Script{}
+          .line("144")
+          .meanwhile([&] {
+            running->digital.notice =
+                "Digital QSOs are not being received: 127.0.0.1:2237: Address already in use";
+            running->digital.notice_changed = true;
+          })
+          .idle(2),
+      rig_at(fake.port(), {}, false, {}));
+  EXPECT_EQ(r.program.row(24),
+            " Digital QSOs are not being received: 127.0.0.1:2237: "
+            "            144.2000 USB  ")
+      << "the notice cut to end before the rig's line";
+  EXPECT_EQ(r.program.cell(24, 2).bg, con::kRed);
+  EXPECT_EQ(r.program.cell(24, 70).bg, con::kWhite);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // rig_probe: measures the logger reading a rig, on a pseudo-terminal of
 // 80 x 25 in a fresh directory, against the real daemon's dummy rig:
 //   1. the time from the rig's move to another band (rigctl F) until the
-//      logging screen shows the band, over several moves;
+//      logging screen of the new band is on the terminal, over several
+//      moves (rigctl's own start-up included);
 //   2. the CPU time taken idle at the call-sign prompt, its clock running,
 //      while the rig is asked twice a second;
 //   3. the time a typed key takes to echo, without a rig and while a
@@ -90,11 +91,14 @@ int main(int argc, char** argv) {
   // 1. The rig's band change on the screen.
   std::vector<double> change_ms;
   for (int i = 0; i < 6; ++i) {
-    const bool up = i % 2 == 0;
+    // An empty entry takes the command panel away; the band change draws
+    // it again, and the terminal is sent only what changed.
+    pane.type("\r");
+    pane.drain(300);
     pane.seen.clear();
     const auto moved = Clock::now();
-    if (!move_rig(daemon.port(), up ? 432'100'000 : 144'200'000)) break;
-    if (!pane.wait_for(up ? " 432 MHz " : " 144 MHz ", 5)) break;
+    if (!move_rig(daemon.port(), i % 2 == 0 ? 432'100'000 : 144'200'000)) break;
+    if (!pane.wait_for("Enter new freq. to change bands", 5)) break;
     change_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - moved).count());
   }
   std::sort(change_ms.begin(), change_ms.end());
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf(
-      "the rig's band change on the screen (rigctl F to the band line), %zu moves: "
+      "the rig's band change on the screen (from rigctl F to the new band's screen), %zu moves: "
       "median %.0f ms, max %.0f ms\n",
       change_ms.size(), change_ms[change_ms.size() / 2], change_ms.back());
 
