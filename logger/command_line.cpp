@@ -94,8 +94,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 
 std::string help_text() {
   return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx]\n"
-         "               [--rig [ADDRESS:PORT] [--rig-qsy]\n"
-         "                [--transverter BAND=IF_LOW-IF_HIGH:OFFSET ...] [--transverters FILE]]\n"
+         "               [--rig [ADDRESS:PORT] [--rig-qsy] [--transverters FILE]\n"
+         "                [--transverter BAND=IF_LOW-IF_HIGH:OFFSET ...]]\n"
          "\n"
          "The contest logger. Start it in the directory of your contest files;\n"
          "everything else is asked on the screen.\n"
