@@ -41,11 +41,16 @@ void show_digital_lines(Run& run) {
     print_at(c, row, 1, con::spaces(con::kCols));
   for (size_t i = 0; i < lines.size(); ++i)
     print_at(c, first_row + static_cast<int>(i), 1, lines[i]);
-  // A refusal with the line that names its QSO.
+  // A refusal with the line that names its QSO (lines such as "Worked on"
+  // or a journal's disk error may stand between them).
   for (size_t i = 0; i < d.report.size(); ++i) {
     if (d.report[i].rfind(kNotLogged, 0) != 0) continue;
     std::vector<std::string> refusal{d.report[i]};
-    if (i > 0) refusal.insert(refusal.begin(), d.report[i - 1]);
+    for (size_t j = i; j-- > 0;) {
+      if (d.report[j].rfind(kDigitalQsoLine, 0) != 0) continue;
+      refusal.insert(refusal.begin(), d.report[j]);
+      break;
+    }
     d.refusals_shown.insert(d.refusals_shown.begin(), refusal.begin(), refusal.end());
     d.refusal_shown_until = digital_clock(run) + kRefusalShownSeconds;
   }

@@ -67,7 +67,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   const std::string grid = logged_grid_of(q);
   const std::string call = logged_call_of(q);
   const int b = band_index_of_frequency(q.frequency_hz);
-  d.report.push_back(("Digital QSO " + shown(q.call, kShownCall) + "  " +
+  d.report.push_back((kDigitalQsoLine + shown(q.call, kShownCall) + "  " +
                       mhz_shown(q.frequency_hz) + " " + shown(q.mode, kShownMode))
                          .substr(0, kMessageWidth));
   if (call.empty()) return refuse(run, entry, DigitalOutcome::kRefusedCall, "not a call sign");
@@ -300,9 +300,15 @@ void take_unsettled_qsos(Run& run) {
   const std::optional<std::string> bytes = con::read_file(name);
   if (!bytes) return;
   const std::vector<JournalEntry> journal = read_journal(*bytes);
+  // Only the latest can be remembered: a long journal (a big digital log)
+  // costs one pass, not a look through the remembered ones for each QSO. One
+  // remembered twice only takes a place.
+  std::vector<const ReceivedQso*> received;
   for (const JournalEntry& e : journal) {
-    if (e.outcome == DigitalOutcome::kReceived && !seen_before(d, e.qso)) remember(d, e.qso);
+    if (e.outcome == DigitalOutcome::kReceived) received.push_back(&e.qso);
   }
+  const size_t from = received.size() > kRemembered ? received.size() - kRemembered : 0;
+  for (size_t i = from; i < received.size(); ++i) remember(d, *received[i]);
   const std::vector<ReceivedQso> unsettled = qsos_still_to_log(journal);
   if (unsettled.empty()) return;
   if (run.settings.logging_mode != LoggingMode::kRealTime) {

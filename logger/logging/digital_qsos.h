@@ -13,6 +13,8 @@ namespace kestrel {
 
 // The start of each refusal's line on the message rows.
 constexpr const char* kNotLogged = "Not logged: ";
+// The start of the line that names a QSO taken, above what became of it.
+constexpr const char* kDigitalQsoLine = "Digital QSO ";
 // The clock the digital QSOs' retries and lines go by.
 inline double digital_clock(Run& run) {
   return run.console.backend.now();

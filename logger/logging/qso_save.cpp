@@ -3,6 +3,7 @@
 // table and the LOG file, synced before the logging screen comes back, and
 // in real-time logging its full date and time in the QSO journal.
 #include <algorithm>
+#include <cmath>
 
 #include "console.h"
 #include "data/log_file.h"
@@ -54,13 +55,11 @@ void report_not_saved(Run& run, const std::string& call) {
 }
 
 // The clock's moment of a save, in the minute of the QSO's time: a minute
-// that ticked over since the time was taken is stepped back over.
+// that ticked over since the time was taken is stepped back over. One
+// reading of the clock: its date and time read apart could straddle
+// midnight.
 int64_t moment_of_save(con::Console& c, const std::string& hhmm) {
-  const std::string date = con::date_text(c);  // mm-dd-yyyy
-  const std::string time = con::time_text(c);  // hh:mm:ss
-  int64_t at = adif_date_time(date.substr(6, 4) + date.substr(0, 2) + date.substr(3, 2),
-                              time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2))
-                   .value_or(0);
+  int64_t at = static_cast<int64_t>(std::floor(c.backend.now()));
   if (adif_time_of(at).substr(0, 4) != hhmm) at -= at % 60 + 1;
   return at;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "data/log_file.h"
+#include "digital/journal.h"
 #include "harness/big_log.h"
 #include "harness/program_run.h"
 #include "logging/logging.h"
@@ -90,13 +91,31 @@ BENCHMARK(BM_EnterQso)->Arg(100)->Arg(kFull - 1)->Unit(benchmark::kMicrosecond);
 // the call-sign prompt.
 void BM_RetrieveToTheLoggingScreen(benchmark::State& state) {
   harness::TempDir dir;
-  dir.write("BIG.LOG", harness::big_log_file(harness::big_log(static_cast<int>(state.range(0)))));
+  const std::vector<kestrel::QsoRecord> qsos = harness::big_log(static_cast<int>(state.range(0)));
+  dir.write("BIG.LOG", harness::big_log_file(qsos));
+  // With its second argument, every QSO came from WSJT-X: the journal of
+  // digital QSOs holds its received and logged records.
+  if (state.range(1) != 0) {
+    std::string journal = kestrel::journal_header_text();
+    int64_t at = 739'900'800;  // 12 June 1993, 1800 UTC
+    for (const kestrel::QsoRecord& q : qsos) {
+      const kestrel::ReceivedQso received{
+          q.call, kestrel::grid_of(q), "FT8", 144'174'000, "-10", "-12", "", at, at + 15};
+      journal +=
+          kestrel::journal_record_text({received, kestrel::DigitalOutcome::kReceived, "", "", ""});
+      journal += kestrel::journal_record_text(
+          {received, kestrel::DigitalOutcome::kLogged, q.call, q.band, kestrel::time_of(q)});
+      at += 30;
+    }
+    dir.write("BIG.DIG", journal);
+  }
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   for (auto _ : state) {
     KeyFeed keys;
     con::Console console(keys);
     auto run = std::make_unique<kestrel::Run>(console);
+    run->settings.base_name = "BIG";
     run->settings.log_file_name = "BIG.LOG";
     run->settings.retrieved = true;
     kestrel::load_log(*run);
@@ -108,7 +127,12 @@ void BM_RetrieveToTheLoggingScreen(benchmark::State& state) {
   }
   std::filesystem::current_path(before);
 }
-BENCHMARK(BM_RetrieveToTheLoggingScreen)->Arg(1000)->Arg(kFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetrieveToTheLoggingScreen)
+    ->Args({1000, 0})
+    ->Args({kFull, 0})
+    ->Args({1000, 1})
+    ->Args({kFull, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The logging screen of a log of 1100 QSOs as it stands before and after one key
 // typed at the call-sign prompt.

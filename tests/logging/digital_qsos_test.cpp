@@ -4,8 +4,11 @@
 // when the contest or the checks of typed input do not allow them.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "digital/journal.h"
 #include "digital/wsjtx_message.h"
+#include "harness/faults.h"
 #include "harness/kestrel_keys.h"
 #include "harness/wsjtx_datagrams.h"
 #include "kestrel.h"
@@ -386,6 +389,31 @@ TEST(DigitalQsos, MessageRowsClearedToTheirEndAndARefusalStays) {
         << p.screen_dump();
     EXPECT_EQ(p.line(logged_row + 2), c.refusal_shown ? "Not logged: no grid" : "") << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A refusal shown again below newer lines comes with the line that names
+// its QSO, even when other lines (worked on another band) stood between.
+TEST(DigitalQsos, ARefusalShownAgainNamesItsQso) {
+  Log log = busy_log();  // Q1AW worked on 432 already
+  std::shared_ptr<harness::DiskFullAfter> full;
+  const size_t log_bytes = file_bytes(log).size();
+  Script keys = Script{}.idle(1).meanwhile(
+      [&] { full = std::make_shared<harness::DiskFullAfter>(log_bytes); });
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q1AW", "FN20", 144'174'000))).idle(6);
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q4CC", "", 144'200'000))).idle(1);
+  harness::LoggerRun r = run_logging(log, keys);
+  full.reset();
+  const harness::ProgramRun& p = r.program;
+  int refused_row = 0;
+  for (int row = 11; row <= 22; ++row) {
+    if (p.line(row) == "Not logged: the LOG file could not be written") refused_row = row;
+  }
+  ASSERT_NE(refused_row, 0) << p.screen_dump();
+  EXPECT_EQ(p.line(refused_row - 1), "Digital QSO Q1AW  144.174 MHz FT8") << p.screen_dump();
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
+#include "logging/logging_steps.h"
 
 namespace {
 
@@ -95,6 +97,44 @@ TEST(QsoJournal, EveryQsoSavedInRealTimeHasItsDateAndTime) {
       }
     }
   }
+}
+
+// A clock that moves a millisecond at every reading once set going, as a
+// real one does between two readings, here across midnight.
+class MovingClock : public con::ScriptedBackend {
+ public:
+  explicit MovingClock(double start) : con::ScriptedBackend(Script{}, start), at_(start) {}
+  double now() override {
+    const double reading = at_;
+    if (going) at_ += 0.001;
+    return reading;
+  }
+  bool going = false;
+
+ private:
+  double at_;
+};
+
+// The moment of a save is one reading of the clock: its date and its time
+// read apart would put a QSO confirmed in the last instant of a day on the
+// day before.
+TEST(QsoJournal, AQsoSavedAsMidnightPassesHasTheDateOfItsTime) {
+  harness::TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  MovingClock clock(at(23, 59, 59) + 0.9995);
+  con::Console console(clock);
+  auto run = std::make_unique<kestrel::Run>(console);
+  harness::fill_log(*run, harness::Contest{}, {});
+  run->settings.logging_mode = kestrel::LoggingMode::kRealTime;
+  run->settings.base_name = "TEST";
+  run->settings.log_file_name = kLogFile;
+  harness::TempDir::write_at(kLogFile, file_bytes(Log{}));
+  clock.going = true;
+  kestrel::save_qso(*run, {"Q1AW", "FN20", "2359", 2});
+  const std::string journal = dir.read("TEST.QSO");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(journalled(journal), std::vector<std::string>{"Q1AW 144 FN20 19930612 235959"});
 }
 
 TEST(QsoJournal, AJournalTheDiskRefusesCostsTheQsoNothing) {
