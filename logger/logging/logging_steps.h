@@ -71,7 +71,7 @@ struct NewQso {
   // A typed QSO's rig on the air at the save, for the QSO journal: 0 and
   // "" when no rig is heard on the band.
   uint64_t frequency_hz = 0;
-  std::string mode;
+  std::string mode{};
 };
 // After the confirmation: the new-grid decision, the printout and the save;
 // a new grid asks for the whole screen.
