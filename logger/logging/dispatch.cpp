@@ -90,9 +90,11 @@ Redraw check_summary(Run& run, const std::string&) {
   return Redraw::kUsual;
 }
 
-// Logging ends here: digital QSOs from now on are journalled, not logged.
+// Logging ends here: digital QSOs from now on are journalled, not logged,
+// and the rig is no longer read.
 [[noreturn]] void end_logging(Run& run, bool form_feed) {
   end_digital_logging(run);
+  stop_rig(run);
   enter_print_menu(run, form_feed);
 }
 

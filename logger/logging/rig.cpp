@@ -56,6 +56,17 @@ void start_rig(Run& run) {
   };
 }
 
+void stop_rig(Run& run) {
+  RigRun& rig = run.rig;
+  if (!rig.link) return;
+  con::Console& c = run.console;
+  if (rig.watched_fd >= 0) con::unwatch_peer(c, rig.watched_fd);
+  rig.watched_fd = -1;
+  c.peers_woke = nullptr;
+  c.wake_at = 0;
+  rig.link.reset();
+}
+
 std::optional<std::string> band_the_rig_is_on(Run& run) {
   RigRun& rig = run.rig;
   const int in_use = run.logging.band_index;

@@ -13,6 +13,8 @@ namespace kestrel {
 
 // Starts reading the rig, in real-time logging when one is used.
 void start_rig(Run& run);
+// Logging has ended (the print menu): the rig is no longer read.
+void stop_rig(Run& run);
 
 // At the call-sign prompt with nothing typed: the band text the rig has
 // moved into, to be taken as if typed; nullopt while it stays on the band

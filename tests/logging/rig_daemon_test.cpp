@@ -177,6 +177,12 @@ TEST(RigDaemon, ARigKilledRestartedOrTalkingNonsenseIsALineOnRow24) {
   EXPECT_EQ(row_24_right(r.program), "144.2000 USB") << "heard again after the restart";
   EXPECT_GE(fake.connections_taken(), 2);
 
+  // The print menu reads the rig no more.
+  harness::LoggerRun ended = run_with_rig({}, Script{}.line("144").idle(2).line("pw").idle(2),
+                                          rig_at(fake.port(), {}, false, {}));
+  EXPECT_EQ(ended.run->rig.link, nullptr);
+  EXPECT_FALSE(ended.program.console->peers_woke);
+
   harness::FakeRigctld nonsense({.garbage = true, .frequency_hz = 432'100'000});
   harness::LoggerRun g =
       run_with_rig({}, Script{}.line("144").idle(5), rig_at(nonsense.port(), {}, false, {}));
