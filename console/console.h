@@ -93,6 +93,9 @@ struct Backend {
   virtual std::vector<ReadyPeer> take_ready() { return {}; }
   // Gives the port back; datagrams not yet taken are dropped.
   virtual void stop_listening() {}
+  // Datagrams dropped since listening began, because the program left more
+  // untaken than the backend keeps.
+  virtual unsigned long long datagrams_dropped() { return 0; }
 };
 
 // The whole console state of one program run.
@@ -192,6 +195,7 @@ std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
 std::string listen_datagrams(Console& c, const std::string& address, int port);
 void stop_listening(Console& c);
+unsigned long long datagrams_dropped(Console& c);
 // Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
 // Watches a peer's descriptor in the key wait (see Backend::watch).

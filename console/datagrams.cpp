@@ -1,8 +1,14 @@
-// The UDP listener: a non-blocking IPv4 socket on one address and port.
+// The UDP listener: a non-blocking IPv4 socket on one address and port,
+// emptied by a reader thread into a bounded queue that the key wait takes
+// from; the thread wakes the wait through an eventfd and touches nothing
+// else of the program.
 #include "datagrams.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +31,30 @@ void enlarge_receive_buffer(int fd) {
   socklen_t size = sizeof granted;
   if (::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &granted, &size) == 0 && granted < want)
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &want, sizeof want);
+}
+
+// A burst the thread moves before it lets the program take any: short, so
+// the key wait never waits long for the queue.
+constexpr size_t kTakenByThreadAtOnce = 256;
+// What one read moves from the socket itself at most: everything a full
+// receive buffer can hold, so a read takes all that has come.
+constexpr size_t kTakenByReadAtOnce = 8192;
+
+void signal_event(int fd) {
+  const uint64_t one = 1;
+  ssize_t ignored = ::write(fd, &one, sizeof one);
+  (void)ignored;
+}
+
+void clear_event(int fd) {
+  uint64_t count = 0;
+  ssize_t ignored = ::read(fd, &count, sizeof count);
+  (void)ignored;
+}
+
+void close_fd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
 }
 
 }  // namespace
@@ -52,19 +82,31 @@ UdpListener::~UdpListener() {
 }
 
 void UdpListener::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (reader_.joinable()) {
+    signal_event(stop_);
+    reader_.join();
+  }
+  close_fd(socket_);
+  close_fd(wake_);
+  close_fd(stop_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  kept_.clear();
+  kept_bytes_ = 0;
 }
 
 int UdpListener::receive_buffer_bytes() const {
   int granted = 0;
   socklen_t size = sizeof granted;
-  if (fd_ < 0 || ::getsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &granted, &size) != 0) return 0;
+  if (socket_ < 0 || ::getsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &granted, &size) != 0) return 0;
   return granted;
 }
 
+void UdpListener::ask_receive_buffer(int bytes) {
+  if (socket_ >= 0) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
 std::string UdpListener::open(const std::string& address, int port) {
-  if (fd_ >= 0) return "";
+  if (socket_ >= 0) return "";
   sockaddr_in where{};
   where.sin_family = AF_INET;
   where.sin_port = htons(static_cast<uint16_t>(port));
@@ -98,22 +140,77 @@ std::string UdpListener::open(const std::string& address, int port) {
     }
   }
   enlarge_receive_buffer(fd);
-  fd_ = fd;
+  wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  stop_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wake_ < 0 || stop_ < 0) {
+    const std::string reason = std::strerror(errno);
+    ::close(fd);
+    close_fd(wake_);
+    close_fd(stop_);
+    return reason;
+  }
+  socket_ = fd;
   buffer_.resize(kMaxDatagramBytes);
+  dropped_ = 0;
+  // Signals stay with the program's own thread, where its handlers expect
+  // them: the reader thread starts with every signal blocked.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  reader_ = std::thread([this] { read_continuously(); });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return "";
+}
+
+void UdpListener::read_continuously() {
+  for (;;) {
+    pollfd watched[2] = {{socket_, POLLIN, 0}, {stop_, POLLIN, 0}};
+    if (::poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (watched[1].revents != 0) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    take_from_socket(kTakenByThreadAtOnce);
+  }
+}
+
+void UdpListener::take_from_socket(size_t most) {
+  const bool was_empty = kept_.empty();
+  for (size_t i = 0; i < most; ++i) {
+    const ssize_t n = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC | MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;  // nothing more waiting (or an error the next read sees again)
+    const size_t size = static_cast<size_t>(n);
+    if (size > buffer_.size()) continue;  // longer than any message taken
+    if (kept_.size() >= kMostKeptDatagrams || kept_bytes_ + size > kMostKeptBytes) {
+      ++dropped_;
+      continue;
+    }
+    kept_.emplace_back(buffer_.data(), size);
+    kept_bytes_ += size;
+  }
+  if (was_empty && !kept_.empty()) signal_event(wake_);
 }
 
 std::vector<std::string> UdpListener::read_waiting() {
   std::vector<std::string> received;
-  if (fd_ < 0) return received;
-  while (received.size() < kDatagramsPerRead) {
-    const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_TRUNC);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;  // nothing more waiting (or an error the next read sees again)
-    if (static_cast<size_t>(n) > buffer_.size()) continue;  // longer than any message taken
-    received.emplace_back(buffer_.data(), static_cast<size_t>(n));
+  if (socket_ < 0) return received;
+  std::lock_guard<std::mutex> lock(mutex_);
+  // What has come and the thread has not moved yet is taken too.
+  take_from_socket(kTakenByReadAtOnce);
+  while (!kept_.empty() && received.size() < kDatagramsPerRead) {
+    kept_bytes_ -= kept_.front().size();
+    received.push_back(std::move(kept_.front()));
+    kept_.pop_front();
   }
+  if (kept_.empty()) clear_event(wake_);
   return received;
+}
+
+uint64_t UdpListener::dropped() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return dropped_;
 }
 
 }  // namespace con

@@ -64,6 +64,10 @@ std::string listen_datagrams(Console& c, const std::string& address, int port) {
   return c.backend.listen_datagrams(address, port);
 }
 
+unsigned long long datagrams_dropped(Console& c) {
+  return c.backend.datagrams_dropped();
+}
+
 void stop_listening(Console& c) {
   c.backend.stop_listening();
 }

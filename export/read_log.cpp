@@ -2,6 +2,7 @@
 // score counted by the logger's own scoring rules.
 #include "console.h"
 #include "data/log_file.h"
+#include "digital/journal_start.h"
 #include "records.h"
 #include "score/score.h"
 #include "submission.h"
@@ -75,11 +76,11 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
   result.claimed_score = score.score;
   // A journal that cannot be read is no journal: every QSO takes --mode, or
   // its date from the times.
-  if (std::optional<std::string> journal = con::read_file(kestrel::journal_file_name(base_name)))
-    result.digital = kestrel::read_journal(*journal);
-  if (std::optional<std::string> journal =
-          con::read_file(kestrel::qso_journal_file_name(base_name)))
-    result.journal = kestrel::read_qso_journal(*journal);
+  // Each is read in one pass, keeping only the records the submission uses.
+  if (auto logged = kestrel::read_logged_journal(kestrel::journal_file_name(base_name)))
+    result.digital = std::move(*logged);
+  if (auto journal = kestrel::read_qso_journal_file(kestrel::qso_journal_file_name(base_name)))
+    result.journal = std::move(*journal);
   return result;
 }
 

@@ -63,8 +63,8 @@ struct ContestLog {
   kestrel::StationData station;
   long long claimed_score = 0;
   std::vector<Arrival> arrivals;  // in the order of the moves
-  // The journal of digital QSOs beside the LOG file (BASENAME.DIG), when
-  // there is one.
+  // The logged records of the journal of digital QSOs beside the LOG file
+  // (BASENAME.DIG), when there is one.
   std::vector<kestrel::JournalEntry> digital;
   // The QSO journal beside the LOG file (BASENAME.QSO), when there is one.
   std::vector<kestrel::JournalledQso> journal;

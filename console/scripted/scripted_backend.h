@@ -75,6 +75,9 @@ class ScriptedBackend : public Backend {
   void unwatch(int fd) override;
   std::vector<ReadyPeer> take_ready() override;
   void stop_listening() override;
+  unsigned long long datagrams_dropped() override { return dropped_; }
+  // What datagrams_dropped answers from now on.
+  void set_datagrams_dropped(unsigned long long count) { dropped_ = count; }
 
   // What listen_datagrams answers: "" (listening) or the reason it cannot;
   // a test may free the port later with "".
@@ -99,6 +102,7 @@ class ScriptedBackend : public Backend {
   std::string listen_failure_;
   std::string listening_on_;
   int listen_tries_ = 0;
+  unsigned long long dropped_ = 0;
   std::vector<std::string> received_;
   PeerWatch peers_;
 };

@@ -48,6 +48,7 @@ class NcursesBackend : public Backend {
   void unwatch(int fd) override;
   std::vector<ReadyPeer> take_ready() override;
   void stop_listening() override;
+  unsigned long long datagrams_dropped() override { return listener_.dropped(); }
 
  private:
   void send(std::string_view bytes);

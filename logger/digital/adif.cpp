@@ -57,23 +57,31 @@ std::string adif_record_text(const AdifRecord& record) {
 
 std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records) {
   std::vector<AdifRecord> records;
-  size_t at = 0;
+  const std::optional<size_t> first = adif_records_start(text);
+  if (!first) return records;
+  read_adif_records(text, *first, max_records,
+                    [&records](AdifRecord&& r, size_t) { records.push_back(std::move(r)); });
+  return records;
+}
+
+std::optional<size_t> adif_records_start(std::string_view text) {
   // A header is any text before the first tag when the file does not start
   // with one; it ends at <EOH>.
-  if (!text.empty() && text[0] != '<') {
-    bool found = false;
-    for (size_t open = text.find('<'); open != std::string_view::npos;
-         open = text.find('<', open + 1)) {
-      if (con::upper_case(text.substr(open, 5)) == "<EOH>") {
-        at = open + 5;
-        found = true;
-        break;
-      }
-    }
-    if (!found) return records;
+  if (text.empty() || text[0] == '<') return 0;
+  for (size_t open = text.find('<'); open != std::string_view::npos;
+       open = text.find('<', open + 1)) {
+    if (con::upper_case(text.substr(open, 5)) == "<EOH>") return open + 5;
   }
+  return std::nullopt;
+}
+
+size_t read_adif_records(std::string_view text, size_t at, size_t max_records,
+                         const std::function<void(AdifRecord&&, size_t)>& each) {
   AdifRecord record;
-  while (records.size() < max_records) {
+  size_t ended = at;  // just past the last record ended
+  size_t first_tag = std::string_view::npos;
+  size_t read = 0;
+  while (read < max_records) {
     const size_t open = text.find('<', at);
     if (open == std::string_view::npos) break;
     // Each character is looked at once: a "<" before the ">" means this one
@@ -91,13 +99,19 @@ std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records) {
       continue;
     }
     at = close + 1;
+    if (first_tag == std::string_view::npos) first_tag = open;
     if (tag.name == "EOR") {
-      records.push_back(std::move(record));
+      each(std::move(record), first_tag);
+      ++read;
       record.clear();
+      ended = at;
+      first_tag = std::string_view::npos;
       continue;
     }
     if (tag.name == "EOH") {
       record.clear();
+      ended = at;
+      first_tag = std::string_view::npos;
       continue;
     }
     if (!tag.has_length) continue;
@@ -105,7 +119,7 @@ std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records) {
     record.emplace_back(tag.name, std::string(text.substr(at, tag.length)));
     at += tag.length;
   }
-  return records;
+  return ended;
 }
 
 std::string adif_value(const AdifRecord& record, std::string_view name) {

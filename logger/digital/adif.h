@@ -2,6 +2,8 @@
 // programs exchange QSOs in, written and read back. Pure text work.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +31,16 @@ std::string adif_record_text(const AdifRecord& record);
 // dropped; a "<" that starts no tag of at most 64 characters is free text.
 // At most `max_records` are read, in one pass over the text.
 std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records);
+
+// Where the records of an ADIF text start: 0, or just past the <EOH> of
+// its header; nothing when a header never ends.
+std::optional<size_t> adif_records_start(std::string_view text);
+// The records from `at` on (no header there), each handed to `each` with
+// the offset of its first tag, as read_adif reads them. Returns the offset
+// just past the last record ended: a reader of a file in parts goes on from
+// there once more of the file is at hand.
+size_t read_adif_records(std::string_view text, size_t at, size_t max_records,
+                         const std::function<void(AdifRecord&&, size_t)>& each);
 
 // The value of a field, "" when the record has none.
 std::string adif_value(const AdifRecord& record, std::string_view name);

@@ -1,11 +1,13 @@
 // Writing and reading the journal of digital QSOs.
 #include "digital/journal.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
 #include "data/log_tables.h"
 #include "digital/adif.h"
+#include "digital/journal_start.h"
 #include "records.h"
 
 namespace kestrel {
@@ -108,17 +110,16 @@ ReceivedQso qso_of(const AdifRecord& r) {
   return q;
 }
 
-// The record of a QSO as received, the same in all of its records.
-std::string received_key(const ReceivedQso& q) {
-  return journal_record_text({q, DigitalOutcome::kReceived, "", "", ""});
-}
-
 // An outcome that leaves the QSO to be logged later.
 bool keeps_it(DigitalOutcome outcome) {
   return outcome == DigitalOutcome::kNotSaved || outcome == DigitalOutcome::kAfterLogging;
 }
 
 }  // namespace
+
+std::string received_record_key(const ReceivedQso& q) {
+  return journal_record_text({q, DigitalOutcome::kReceived, "", "", ""});
+}
 
 std::string journal_record_text(const JournalEntry& e) {
   return adif_record_text(
@@ -132,21 +133,25 @@ std::string intent_record_text(const LogIntent& intent) {
   return adif_record_text(r);
 }
 
+std::optional<LogIntent> intent_of(const AdifRecord& r) {
+  const std::string record = adif_value(r, "APP_KESTREL_RECORD");
+  if (adif_value(r, "APP_KESTREL_OUTCOME") != kIntentText || record.empty() ||
+      !all_digits(record) || record.size() > 6)
+    return std::nullopt;
+  return LogIntent{qso_of(r), std::stoi(record), adif_value(r, "APP_KESTREL_CALL"),
+                   adif_value(r, "APP_KESTREL_BAND"), adif_value(r, "APP_KESTREL_TIME")};
+}
+
 std::vector<LogIntent> read_intents(std::string_view bytes) {
   std::vector<LogIntent> intents;
   for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
-    const std::string record = adif_value(r, "APP_KESTREL_RECORD");
-    if (adif_value(r, "APP_KESTREL_OUTCOME") != kIntentText || record.empty() ||
-        !all_digits(record) || record.size() > 6)
-      continue;
-    intents.push_back({qso_of(r), std::stoi(record), adif_value(r, "APP_KESTREL_CALL"),
-                       adif_value(r, "APP_KESTREL_BAND"), adif_value(r, "APP_KESTREL_TIME")});
+    if (std::optional<LogIntent> intent = intent_of(r)) intents.push_back(std::move(*intent));
   }
   return intents;
 }
 
 bool same_received_qso(const ReceivedQso& a, const ReceivedQso& b) {
-  return received_key(a) == received_key(b);
+  return received_record_key(a) == received_record_key(b);
 }
 
 namespace {
@@ -163,26 +168,36 @@ bool append_to_journal(const std::string& path, const std::vector<JournalEntry>&
   if (entries.empty()) return true;
   std::string bytes;
   for (const JournalEntry& entry : entries) bytes += journal_record_text(entry);
-  return append_records(path, bytes);
+  const long long before = std::max(0LL, con::file_size(path));
+  if (!append_records(path, bytes)) return false;
+  // Now and then a settled-up-to point, so that a start reads only the
+  // journal's last part; the records are on disk whether it is written or not.
+  if (before / kSettledPointEvery != con::file_size(path) / kSettledPointEvery)
+    append_settled_point(path);
+  return true;
 }
 
 bool append_intent(const std::string& path, const LogIntent& intent) {
   return append_records(path, intent_record_text(intent));
 }
 
+std::optional<JournalEntry> journal_entry_of(const AdifRecord& r) {
+  const std::optional<DigitalOutcome> outcome =
+      outcome_of_text(adif_value(r, "APP_KESTREL_OUTCOME"));
+  if (!outcome) return std::nullopt;
+  JournalEntry e;
+  e.outcome = *outcome;
+  e.qso = qso_of(r);
+  e.log_call = adif_value(r, "APP_KESTREL_CALL");
+  e.log_band = adif_value(r, "APP_KESTREL_BAND");
+  e.log_time = adif_value(r, "APP_KESTREL_TIME");
+  return e;
+}
+
 std::vector<JournalEntry> read_journal(std::string_view bytes) {
   std::vector<JournalEntry> entries;
   for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
-    const std::optional<DigitalOutcome> outcome =
-        outcome_of_text(adif_value(r, "APP_KESTREL_OUTCOME"));
-    if (!outcome) continue;
-    JournalEntry e;
-    e.outcome = *outcome;
-    e.qso = qso_of(r);
-    e.log_call = adif_value(r, "APP_KESTREL_CALL");
-    e.log_band = adif_value(r, "APP_KESTREL_BAND");
-    e.log_time = adif_value(r, "APP_KESTREL_TIME");
-    entries.push_back(std::move(e));
+    if (std::optional<JournalEntry> e = journal_entry_of(r)) entries.push_back(std::move(*e));
   }
   return entries;
 }
@@ -191,7 +206,7 @@ std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries
   std::map<std::string, std::deque<size_t>> open;
   std::vector<bool> settled(entries.size(), false);
   for (size_t i = 0; i < entries.size(); ++i) {
-    std::deque<size_t>& same = open[received_key(entries[i].qso)];
+    std::deque<size_t>& same = open[received_record_key(entries[i].qso)];
     if (entries[i].outcome == DigitalOutcome::kReceived) {
       same.push_back(i);
     } else if (!same.empty()) {
@@ -207,32 +222,47 @@ std::vector<ReceivedQso> unsettled_qsos(const std::vector<JournalEntry>& entries
   return unsettled;
 }
 
+void JournalSettling::take(const JournalEntry& entry, long long id) {
+  const std::string key = received_record_key(entry.qso);
+  if (entry.outcome == DigitalOutcome::kReceived) {
+    by_qso_[key].open.push_back(id);
+    to_log_[id] = entry.qso;
+    return;
+  }
+  const auto found = by_qso_.find(key);
+  if (found == by_qso_.end()) return;
+  Waiting& w = found->second;
+  std::deque<long long>& from = w.open.empty() ? w.kept : w.open;
+  const long long received = from.front();
+  from.pop_front();
+  if (keeps_it(entry.outcome)) {
+    w.kept.push_back(received);
+  } else {
+    to_log_.erase(received);
+  }
+  if (w.open.empty() && w.kept.empty()) by_qso_.erase(found);
+}
+
+void JournalSettling::still_to_log(const ReceivedQso& qso, long long id, bool kept) {
+  Waiting& w = by_qso_[received_record_key(qso)];
+  (kept ? w.kept : w.open).push_back(id);
+  to_log_[id] = qso;
+}
+
+std::vector<std::pair<long long, bool>> JournalSettling::in_taking_order() const {
+  std::vector<std::pair<long long, bool>> ids;
+  for (const auto& [key, w] : by_qso_) {
+    for (long long id : w.open) ids.emplace_back(id, false);
+    for (long long id : w.kept) ids.emplace_back(id, true);
+  }
+  return ids;
+}
+
 std::vector<ReceivedQso> qsos_still_to_log(const std::vector<JournalEntry>& entries) {
-  // For each QSO its received records not yet settled, and those an outcome
-  // kept: a later outcome of the QSO takes an unsettled one first.
-  std::map<std::string, std::deque<size_t>> open, kept;
-  std::vector<bool> to_log(entries.size(), false);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string key = received_key(entries[i].qso);
-    if (entries[i].outcome == DigitalOutcome::kReceived) {
-      open[key].push_back(i);
-      to_log[i] = true;
-      continue;
-    }
-    std::deque<size_t>& from = open[key].empty() ? kept[key] : open[key];
-    if (from.empty()) continue;
-    const size_t received = from.front();
-    from.pop_front();
-    if (keeps_it(entries[i].outcome)) {
-      kept[key].push_back(received);
-    } else {
-      to_log[received] = false;
-    }
-  }
+  JournalSettling settling;
+  for (size_t i = 0; i < entries.size(); ++i) settling.take(entries[i], static_cast<long long>(i));
   std::vector<ReceivedQso> qsos;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (to_log[i]) qsos.push_back(entries[i].qso);
-  }
+  for (const auto& [id, qso] : settling.to_log()) qsos.push_back(qso);
   return qsos;
 }
 

@@ -6,11 +6,14 @@
 // frequency, reports, the sender's times).
 #pragma once
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "digital/adif.h"
 #include "digital/received_qso.h"
 
 namespace kestrel {
@@ -57,8 +60,13 @@ struct LogIntent {
 };
 std::string intent_record_text(const LogIntent& intent);
 bool append_intent(const std::string& path, const LogIntent& intent);
+// The intent of one record; nothing for any other record.
+std::optional<LogIntent> intent_of(const AdifRecord& record);
 // The intents of a journal's bytes (read_journal passes them over).
 std::vector<LogIntent> read_intents(std::string_view bytes);
+// The record of a QSO as received, the same in all of its records: the
+// key that pairs them.
+std::string received_record_key(const ReceivedQso& qso);
 // True when the two are the same QSO as received: the key of its records.
 bool same_received_qso(const ReceivedQso& a, const ReceivedQso& b);
 
@@ -76,9 +84,36 @@ std::string journal_header_text();
 // new) and syncs them.
 bool append_to_journal(const std::string& path, const std::vector<JournalEntry>& entries);
 
+// The entry of one record; nothing for a record without a known outcome.
+std::optional<JournalEntry> journal_entry_of(const AdifRecord& record);
 // The entries of a journal's bytes, as far as they can be read; records
 // without a known outcome are passed over.
 std::vector<JournalEntry> read_journal(std::string_view bytes);
+
+// What a journal's records settle, taken one record at a time: for each
+// QSO its received records not yet settled ("open") and those an outcome
+// kept to be tried again, a later outcome of the QSO taking an open one
+// first. Each record has an id that grows with its place in the journal
+// (its index, or its offset in the file).
+class JournalSettling {
+ public:
+  void take(const JournalEntry& entry, long long id);
+  // A received record known to be still to log (from a settled-up-to
+  // point), open or kept, as if taken in this order.
+  void still_to_log(const ReceivedQso& qso, long long id, bool kept);
+  // The QSOs still to log, in arrival order, with their ids.
+  const std::map<long long, ReceivedQso>& to_log() const { return to_log_; }
+  // The ids of the QSOs still to log, each with whether an outcome kept
+  // it, in the order that a later outcome takes them.
+  std::vector<std::pair<long long, bool>> in_taking_order() const;
+
+ private:
+  struct Waiting {
+    std::deque<long long> open, kept;
+  };
+  std::map<std::string, Waiting> by_qso_;  // by the QSO's received record
+  std::map<long long, ReceivedQso> to_log_;
+};
 
 // The QSOs received that no outcome followed, in arrival order: each
 // outcome settles the earliest unsettled received record of its QSO.

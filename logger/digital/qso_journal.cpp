@@ -2,6 +2,7 @@
 #include "digital/qso_journal.h"
 
 #include "digital/adif.h"
+#include "digital/adif_file.h"
 #include "digital/received_qso.h"
 #include "records.h"
 
@@ -38,21 +39,38 @@ bool append_to_qso_journal(const std::string& path, const JournalledQso& qso) {
   return con::append_synced(path, bytes + qso_journal_record_text(qso));
 }
 
+namespace {
+
+std::optional<JournalledQso> journalled_qso_of(const AdifRecord& r) {
+  JournalledQso q;
+  q.call = adif_value(r, "CALL");
+  q.band = adif_value(r, kBandField);
+  const std::optional<int64_t> at =
+      adif_date_time(adif_value(r, "QSO_DATE"), adif_value(r, "TIME_ON"));
+  if (q.call.empty() || q.band.empty() || !at) return std::nullopt;
+  q.saved_at = *at;
+  q.grid = adif_value(r, "GRIDSQUARE");
+  q.frequency_hz = frequency_hz_of(adif_value(r, "FREQ"));
+  q.mode = adif_value(r, "MODE");
+  return q;
+}
+
+}  // namespace
+
 std::vector<JournalledQso> read_qso_journal(std::string_view bytes) {
   std::vector<JournalledQso> journal;
   for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
-    JournalledQso q;
-    q.call = adif_value(r, "CALL");
-    q.band = adif_value(r, kBandField);
-    const std::optional<int64_t> at =
-        adif_date_time(adif_value(r, "QSO_DATE"), adif_value(r, "TIME_ON"));
-    if (q.call.empty() || q.band.empty() || !at) continue;
-    q.saved_at = *at;
-    q.grid = adif_value(r, "GRIDSQUARE");
-    q.frequency_hz = frequency_hz_of(adif_value(r, "FREQ"));
-    q.mode = adif_value(r, "MODE");
-    journal.push_back(std::move(q));
+    if (std::optional<JournalledQso> q = journalled_qso_of(r)) journal.push_back(std::move(*q));
   }
+  return journal;
+}
+
+std::optional<std::vector<JournalledQso>> read_qso_journal_file(const std::string& path) {
+  std::vector<JournalledQso> journal;
+  const bool read = read_adif_file(path, 0, kMostRecords, [&journal](AdifRecord&& r, long long) {
+    if (std::optional<JournalledQso> q = journalled_qso_of(r)) journal.push_back(std::move(*q));
+  });
+  if (!read) return std::nullopt;
   return journal;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ bool append_to_qso_journal(const std::string& path, const JournalledQso& qso);
 // The records of a journal's bytes, as far as they can be read; a record
 // without a call, a band or a whole date and time is passed over.
 std::vector<JournalledQso> read_qso_journal(std::string_view bytes);
+// The same of the file at `path`, read in one pass a part at a time;
+// nothing when it cannot be read.
+std::optional<std::vector<JournalledQso>> read_qso_journal_file(const std::string& path);
 
 // The first record of the journal not yet taken that is this LOG QSO's
 // own: the same call and band, saved in the minute of its time (hhmm).

@@ -11,6 +11,7 @@
 #include "console.h"
 #include "digital/band_plan.h"
 #include "digital/journal.h"
+#include "digital/journal_start.h"
 #include "logging/logging_steps.h"
 #include "records.h"
 
@@ -179,6 +180,7 @@ void try_listening(Run& run) {
   d.listening = reason.empty();
   if (d.listening) {
     set_notice(d, "");
+    d.dropped_told = 0;
     return;
   }
   set_notice(d, "Digital QSOs are not being received: " + d.options.address + ":" +
@@ -186,10 +188,19 @@ void try_listening(Run& run) {
   d.next_listen_try = digital_clock(run) + kListenRetrySeconds;
 }
 
-// From every key poll: a busy port is tried again now and then.
+// From every key poll: a busy port is tried again now and then, and
+// datagrams the program was too busy to take are told on row 24.
 void keep_listening(Run& run) {
   DigitalState& d = run.digital;
-  if (d.listening || !d.options.listen || digital_clock(run) < d.next_listen_try) return;
+  if (d.listening) {
+    const unsigned long long dropped = con::datagrams_dropped(run.console);
+    if (dropped == d.dropped_told) return;
+    d.dropped_told = dropped;
+    set_notice(d,
+               "Datagrams from WSJT-X lost while the logger was busy: " + std::to_string(dropped));
+    return;
+  }
+  if (!d.options.listen || digital_clock(run) < d.next_listen_try) return;
   try_listening(run);
 }
 
@@ -197,21 +208,15 @@ void keep_listening(Run& run) {
 // received there, and are settled in the start-up journal. A stop in
 // between leaves them in both; the next hand-over does not add them twice.
 void hand_over_startup_qsos(Run& run) {
-  const std::optional<std::string> startup = con::read_file(kStartupJournal);
-  if (!startup) return;
-  const std::vector<ReceivedQso> qsos = qsos_still_to_log(read_journal(*startup));
-  if (qsos.empty()) return;
+  const std::optional<JournalStart> startup = read_journal_start(kStartupJournal);
+  if (!startup || startup->still_to_log.empty()) return;
+  const std::vector<ReceivedQso>& qsos = startup->still_to_log;
   const std::string name = journal_in_use(run);
-  const std::optional<std::string> bytes = con::read_file(name);
-  const std::vector<JournalEntry> there =
-      bytes ? read_journal(*bytes) : std::vector<JournalEntry>{};
+  const std::vector<bool> known = journal_holds_received(name, qsos);
   std::vector<JournalEntry> received, handed_on;
-  for (const ReceivedQso& qso : qsos) {
-    handed_on.push_back({qso, DigitalOutcome::kHandedOn, "", "", ""});
-    bool known = false;
-    for (const JournalEntry& e : there)
-      known = known || (e.outcome == DigitalOutcome::kReceived && same_received_qso(e.qso, qso));
-    if (!known) received.push_back({qso, DigitalOutcome::kReceived, "", "", ""});
+  for (size_t i = 0; i < qsos.size(); ++i) {
+    handed_on.push_back({qsos[i], DigitalOutcome::kHandedOn, "", "", ""});
+    if (!known[i]) received.push_back({qsos[i], DigitalOutcome::kReceived, "", "", ""});
   }
   if (write_journal(run, name, received)) write_journal(run, kStartupJournal, handed_on);
 }
@@ -297,19 +302,12 @@ void take_datagrams(Run& run, const std::vector<std::string>& datagrams) {
 void take_unsettled_qsos(Run& run) {
   DigitalState& d = run.digital;
   const std::string name = journal_in_use(run);
-  const std::optional<std::string> bytes = con::read_file(name);
-  if (!bytes) return;
-  const std::vector<JournalEntry> journal = read_journal(*bytes);
-  // Only the latest can be remembered: a long journal (a big digital log)
-  // costs one pass, not a look through the remembered ones for each QSO. One
+  const std::optional<JournalStart> journal = read_journal_start(name);
+  if (!journal) return;
+  // The latest received, at most as many as are remembered, in one pass: one
   // remembered twice only takes a place.
-  std::vector<const ReceivedQso*> received;
-  for (const JournalEntry& e : journal) {
-    if (e.outcome == DigitalOutcome::kReceived) received.push_back(&e.qso);
-  }
-  const size_t from = received.size() > kRemembered ? received.size() - kRemembered : 0;
-  for (size_t i = from; i < received.size(); ++i) remember(d, *received[i]);
-  const std::vector<ReceivedQso> unsettled = qsos_still_to_log(journal);
+  for (const ReceivedQso& qso : journal->received) remember(d, qso);
+  const std::vector<ReceivedQso>& unsettled = journal->still_to_log;
   if (unsettled.empty()) return;
   if (run.settings.logging_mode != LoggingMode::kRealTime) {
     // They wait in the journal for the next logging in real time.
@@ -317,11 +315,10 @@ void take_unsettled_qsos(Run& run) {
                       ", kept in " + name);
     return;
   }
-  const std::vector<LogIntent> intents = read_intents(*bytes);
   std::vector<std::pair<std::string, JournalEntry>> found;
   for (const ReceivedQso& qso : unsettled) {
     JournalEntry entry{qso, DigitalOutcome::kLogged, "", "", ""};
-    if (logged_before_the_stop(run, intents, entry)) {
+    if (logged_before_the_stop(run, journal->intents, entry)) {
       found.emplace_back("", entry);
     } else {
       d.waiting.push_back({qso, name});

@@ -34,8 +34,9 @@ struct DigitalState {
   // Why digital QSOs are not being received, for the logging screen; ""
   // while they are, or when the operator chose not to listen.
   std::string notice;
-  bool notice_changed = false;     // row 24 to be drawn again
-  std::deque<WaitingQso> waiting;  // for the logging screen, in arrival order
+  bool notice_changed = false;          // row 24 to be drawn again
+  unsigned long long dropped_told = 0;  // datagrams dropped, as row 24 last said
+  std::deque<WaitingQso> waiting;       // for the logging screen, in arrival order
   // Refused by a disk error, tried again once the LOG file has taken a QSO
   // since, or the clock reaches the next try.
   std::deque<WaitingQso> not_saved;

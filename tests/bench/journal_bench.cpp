@@ -11,6 +11,8 @@
 
 #include "digital/adif.h"
 #include "digital/journal.h"
+#include "digital/journal_start.h"
+#include "records.h"
 
 namespace {
 
@@ -73,6 +75,46 @@ void BM_UnsettledQsosAtTheStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UnsettledQsosAtTheStart)->Unit(benchmark::kMillisecond);
+
+// The start of logging on a journal of 1000 QSOs received and logged and one
+// left unsettled, as the logger reads it: the whole bytes read, settled and
+// their intents looked for (the journal as older loggers wrote it, without
+// settled-up-to points), against the read from the last point of the same
+// journal as the logger writes it now.
+void BM_JournalAtTheStartOfLogging(benchmark::State& state) {
+  const bool with_points = state.range(0) == 1;
+  char dir_name[] = "/tmp/kestrel-bench-XXXXXX";
+  if (!mkdtemp(dir_name)) return state.SkipWithError("no temporary directory");
+  const std::string path = std::string(dir_name) + "/BENCH.DIG";
+  { std::ofstream(path, std::ios::binary) << kestrel::journal_header_text(); }
+  for (int n = 0; n <= 1000; ++n) {
+    std::string bytes = kestrel::journal_record_text(entry(n, kestrel::DigitalOutcome::kReceived));
+    if (n < 1000) bytes += kestrel::journal_record_text(entry(n, kestrel::DigitalOutcome::kLogged));
+    const long long before = con::file_size(path);
+    std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+    if (with_points &&
+        before / kestrel::kSettledPointEvery != con::file_size(path) / kestrel::kSettledPointEvery)
+      kestrel::append_settled_point(path);
+  }
+  for (auto _ : state) {
+    size_t to_log = 0;
+    if (with_points) {
+      to_log = kestrel::read_journal_start(path)->still_to_log.size();
+    } else {
+      const std::optional<std::string> bytes = con::read_file(path);
+      to_log = kestrel::qsos_still_to_log(kestrel::read_journal(*bytes)).size();
+      benchmark::DoNotOptimize(kestrel::read_intents(*bytes).data());
+    }
+    if (to_log != 1) state.SkipWithError("not the one QSO still to log");
+  }
+  state.counters["journal_bytes"] = static_cast<double>(con::file_size(path));
+  std::filesystem::remove_all(dir_name);
+}
+BENCHMARK(BM_JournalAtTheStartOfLogging)
+    ->ArgName("points")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // 64 KB of "<" and one ">": every "<" a tag start that comes to nothing.
 void BM_HostileAdifDatagram(benchmark::State& state) {

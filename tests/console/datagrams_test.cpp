@@ -4,6 +4,10 @@
 #include "datagrams.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+
+#include <chrono>
+#include <thread>
 
 #include "harness/wsjtx_datagrams.h"
 #include "scripted/scripted_backend.h"
@@ -71,6 +75,78 @@ TEST(Datagrams, ABurstOfAThousandQsosIsKeptWhole) {
               q.call = "Q9A999";
               return q;
             }()));
+}
+
+// What a stock system grants an ordinary user (net.core.rmem_max), asked
+// for here whatever this machine allows.
+constexpr int kStockReceiveBuffer = 212992;
+
+harness::WsjtxQso burst_qso(int i) {
+  harness::WsjtxQso q;
+  q.call = "Q" + std::to_string(i % 10) + "A" + std::to_string(i);
+  return q;
+}
+
+// A burst of 1,000 QSOs in a few ms while the program takes none: with the
+// socket's buffer as small as a stock system's (it holds about a third of
+// the burst) the reader thread keeps every one, and the wait is woken.
+TEST(Datagrams, ABurstIsKeptWholeWhileTheProgramIsBusy) {
+  const int port = harness::free_udp_port();
+  con::UdpListener listener;
+  ASSERT_EQ(listener.open("127.0.0.1", port), "");
+  listener.ask_receive_buffer(kStockReceiveBuffer);
+  ASSERT_LE(listener.receive_buffer_bytes(), 2 * kStockReceiveBuffer);
+  constexpr int kBurst = 1000;
+  for (int i = 0; i < kBurst; ++i) {
+    ASSERT_TRUE(
+        harness::send_datagram("127.0.0.1", port, harness::wsjtx_logged_adif(burst_qso(i))));
+    // 100 at a time, as fast as a peer on this machine sends them.
+    if (i % 100 == 99) std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  pollfd wake{listener.fd(), POLLIN, 0};
+  ASSERT_EQ(::poll(&wake, 1, 1000), 1) << "the key wait is woken";
+  std::vector<std::string> read;
+  for (std::vector<std::string> batch; !(batch = listener.read_waiting()).empty();)
+    read.insert(read.end(), batch.begin(), batch.end());
+  EXPECT_EQ(listener.dropped(), 0u);
+  ASSERT_EQ(read.size(), static_cast<size_t>(kBurst));
+  for (int i = 0; i < kBurst; ++i)
+    ASSERT_EQ(read[i], harness::wsjtx_logged_adif(burst_qso(i))) << "in arrival order";
+  wake.revents = 0;
+  EXPECT_EQ(::poll(&wake, 1, 0), 0) << "all taken: the wait sleeps again";
+}
+
+// More than the listener keeps for a program that takes nothing: the
+// oldest are kept, the rest counted as dropped, and the listener goes on.
+TEST(Datagrams, WhatTheQueueCannotHoldIsCounted) {
+  const int port = harness::free_udp_port();
+  con::UdpListener listener;
+  ASSERT_EQ(listener.open("127.0.0.1", port), "");
+  if (listener.receive_buffer_bytes() < con::kReceiveBufferBytes)
+    GTEST_SKIP() << "a burst past the queue needs a large receive buffer";
+  const size_t sent = con::kMostKeptDatagrams + 100;
+  for (size_t i = 0; i < sent; ++i) {
+    ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, std::to_string(i)));
+    if (i % 500 == 499) std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  size_t taken = 0;
+  std::string last;
+  for (std::vector<std::string> batch; !(batch = listener.read_waiting()).empty();) {
+    if (taken == 0) {
+      EXPECT_EQ(batch.front(), "0");
+    }
+    taken += batch.size();
+    last = batch.back();
+  }
+  EXPECT_EQ(taken, con::kMostKeptDatagrams);
+  EXPECT_EQ(last, std::to_string(con::kMostKeptDatagrams - 1));
+  EXPECT_EQ(listener.dropped(), 100u);
+  ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, "after"));
+  EXPECT_EQ(listener.read_waiting(), std::vector<std::string>{"after"});
+  listener.close();
+  EXPECT_FALSE(listener.is_open());
+  EXPECT_EQ(listener.open("127.0.0.1", port), "") << "the port is free again";
+  EXPECT_EQ(listener.dropped(), 0u);
 }
 
 TEST(Datagrams, MulticastGroupIsSharedByItsListeners) {

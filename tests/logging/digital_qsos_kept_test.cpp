@@ -5,6 +5,7 @@
 // order it arrived, and a later start logs nothing again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "digital/journal.h"
@@ -124,17 +125,30 @@ namespace {
 
 using logging_test::Log;
 
-TEST(DigitalQsosKept, ABusyPortIsTriedAgainAndRow24SaysWhatHolds) {
-  Log log;
+// The run's scripted backend, and row 24 as the script notes it.
+struct Row24 {
   con::ScriptedBackend* backend = nullptr;
   con::Console* console = nullptr;
-  log.prepare = [&](kestrel::Run& run) {
-    console = &run.console;
-    backend = dynamic_cast<con::ScriptedBackend*>(&run.console.backend);
-    backend->set_listen_failure("Address already in use");
-  };
-  std::vector<std::string> row_24;
-  const auto note_row_24 = [&] { row_24.push_back(con::row_text(console->screen, 24)); };
+  std::vector<std::string> rows;
+
+  explicit Row24(Log& log, std::function<void(con::ScriptedBackend&)> first = {}) {
+    log.prepare = [this, first](kestrel::Run& run) {
+      console = &run.console;
+      backend = dynamic_cast<con::ScriptedBackend*>(&run.console.backend);
+      if (first) first(*backend);
+    };
+  }
+  std::function<void()> note() {
+    return [this] { rows.push_back(con::row_text(console->screen, 24)); };
+  }
+};
+
+TEST(DigitalQsosKept, ABusyPortIsTriedAgainAndRow24SaysWhatHolds) {
+  Log log;
+  Row24 row(log, [](con::ScriptedBackend& b) { b.set_listen_failure("Address already in use"); });
+  con::ScriptedBackend*& backend = row.backend;
+  const std::vector<std::string>& row_24 = row.rows;
+  const auto note_row_24 = row.note();
   Script keys = Script{}.line("144").idle(3).meanwhile(note_row_24);
   keys.meanwhile([&] { backend->set_listen_failure(""); }).idle(5).meanwhile(note_row_24);
   keys.datagram(sent("Q2BB", 0)).idle(1);
@@ -146,6 +160,25 @@ TEST(DigitalQsosKept, ABusyPortIsTriedAgainAndRow24SaysWhatHolds) {
   EXPECT_EQ(r.program.backend->listen_tries(), 2) << "tried again within 5 seconds";
   EXPECT_EQ(calls_after(r.program.file(logging_test::kLogFile), 0),
             std::vector<std::string>{"Q2BB"});
+}
+
+// Datagrams the listener could not keep for a logger too busy to take
+// them: row 24 says how many, and says it again as the count grows.
+TEST(DigitalQsosKept, DatagramsDroppedAreToldOnRow24) {
+  Log log;
+  Row24 row(log);
+  con::ScriptedBackend*& backend = row.backend;
+  const std::vector<std::string>& row_24 = row.rows;
+  const auto note_row_24 = row.note();
+  Script keys = Script{}.line("144").idle(1).meanwhile(note_row_24);
+  keys.meanwhile([&] { backend->set_datagrams_dropped(12); }).idle(1).meanwhile(note_row_24);
+  keys.meanwhile([&] { backend->set_datagrams_dropped(40); }).idle(1).meanwhile(note_row_24);
+  logging_test::run_logging(log, keys);
+  ASSERT_EQ(row_24.size(), 3u);
+  const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
+  EXPECT_EQ(row_24[0], std::string(80, ' ')) << "nothing dropped: nothing said";
+  EXPECT_EQ(row_24[1], padded(" Datagrams from WSJT-X lost while the logger was busy: 12"));
+  EXPECT_EQ(row_24[2], padded(" Datagrams from WSJT-X lost while the logger was busy: 40"));
 }
 
 TEST(DigitalQsosKept, ARefusedQsoIsTriedAgainOnceTheDiskTakesWrites) {
