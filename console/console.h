@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text.h"
+
 namespace con {
 
 constexpr int kRows = 25;
@@ -174,14 +176,6 @@ void ltab(Console& c, int col);
 void lprint_tab(Console& c, int col, std::string_view text, End end = End::kStay);
 // Form feed and a line end, as the programs send between sheets.
 void form_feed(Console& c);
-
-// ---- numeric text forms and texts ----
-std::string numeric_text(double value);  // " 144", "-3"
-double numeric_value(std::string_view text);
-std::string thousands(double value);  // "###,###": "  1,234"
-std::string upper_case(std::string_view text);
-std::string spaces(int n);
-std::string repeat(char ch, int n);
 
 // ---- keyboard ----
 // Presents the screen and returns the waiting key or "" . Waits at most

@@ -1,9 +1,9 @@
 // Numeric text forms and the small text helpers every screen uses.
+#include "text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-#include "console.h"
 
 namespace con {
 

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <map>
 
-#include "console.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {

@@ -1,5 +1,4 @@
 // kestrel-export's run: options, the LOG file, the output written whole.
-#include "console.h"
 #include "records.h"
 #include "submission.h"
 

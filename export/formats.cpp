@@ -1,28 +1,22 @@
 // The Cabrillo 3.0 and ADIF 3.1.4 texts of a submission.
 #include <cstdio>
 
-#include "console.h"
+#include "data/contests.h"
 #include "digital/adif.h"
 #include "rig/cabrillo_modes.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {
 
 const char* kCreatedBy = "KESTREL-EXPORT 1.0";
 
-// The contest code of a header as a number; a hand-edited code too large
-// for any contest is no contest.
-int contest_number(const std::string& contest_code) {
-  const double value = con::numeric_value(contest_code);
-  return value >= 0 && value <= 99 ? static_cast<int>(value) : 0;
-}
-
+// The Cabrillo token of a Sprint's band; "" for a contest of every band.
 std::string sprint_band(const std::string& contest_code) {
-  static const char* kSprintBands[] = {"50", "144", "222", "432", "902", "1.2G", "2.3G"};
-  int code = contest_number(contest_code);
-  return code >= 5 && code <= 11 && contest_code == std::to_string(code) ? kSprintBands[code - 5]
-                                                                         : "";
+  const kestrel::Contest* contest = kestrel::contest_of_code(contest_code);
+  if (!contest || !kestrel::is_sprint(*contest)) return "";
+  return kestrel::band_row(kestrel::sprint_band_index(*contest)).cabrillo;
 }
 
 std::string adif_mode(const std::string& mode) {
@@ -92,11 +86,7 @@ std::string adif_mode_fields(const SubmittedQso& q, const Options& options) {
 }  // namespace
 
 std::string contest_name_of(const std::string& contest_code) {
-  static const char* kContests[] = {"ARRL-VHF-JAN", "ARRL-VHF-JUN", "ARRL-UHF-AUG", "ARRL-VHF-SEP"};
-  int code = contest_number(contest_code);
-  if (code >= 1 && code <= 4 && contest_code == std::to_string(code)) return kContests[code - 1];
-  std::string band = sprint_band(contest_code);
-  return band.empty() ? "" : "SPRINT-" + band;
+  return kestrel::cabrillo_contest_of(contest_code);
 }
 
 std::string cabrillo_text(const ContestLog& log, const Options& options,

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "console.h"
 #include "data/grid_geometry.h"
+#include "data/log_names.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {
@@ -62,15 +63,6 @@ bool location_text(const std::string& location) {
   return location.size() <= 20 && std::all_of(location.begin(), location.end(), [](char ch) {
            return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-';
          });
-}
-
-// The logger's own rule for a base name: 1 to 8 characters that can stand
-// in a plain file name of the current directory.
-bool plain_base_name(const std::string& name) {
-  if (name.empty() || name.size() > 8) return false;
-  return std::all_of(name.begin(), name.end(), [](char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
-  });
 }
 
 // BAND=DAY: a band as the log or the QSO lines name it, a day of the month.
@@ -233,10 +225,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     o.category_station = o.rover_category.empty() ? "ROVER" : "ROVER-" + o.rover_category;
   }
   if (!o.help && o.base_name.empty()) parsed.error = "no BASENAME given (see --help)";
-  const bool all_plain = std::all_of(o.more_base_names.begin(), o.more_base_names.end(),
-                                     [](const std::string& name) { return plain_base_name(name); });
-  if (!o.help && !o.base_name.empty() && (!plain_base_name(o.base_name) || !all_plain)) {
-    parsed.error = "BASENAME must be 1 to 8 letters, digits, - or _, without extension";
+  const bool all_plain =
+      std::all_of(o.more_base_names.begin(), o.more_base_names.end(),
+                  [](const std::string& name) { return kestrel::is_base_name(name); });
+  if (!o.help && !o.base_name.empty() && (!kestrel::is_base_name(o.base_name) || !all_plain)) {
+    parsed.error = "BASENAME must be 1 to 8 characters of a plain file name, without extension";
   }
   return parsed;
 }

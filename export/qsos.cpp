@@ -5,45 +5,25 @@
 #include <set>
 #include <tuple>
 
-#include "console.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {
 
-struct BandNames {
-  double mhz;
-  const char* token;
-  const char* adif;
-};
-
-constexpr BandNames kBands[] = {
-    {50, "50", "6m"},         {144, "144", "2m"},    {220, "222", "1.25m"}, {222, "222", "1.25m"},
-    {432, "432", "70cm"},     {902, "902", "33cm"},  {903, "902", "33cm"},  {1296, "1.2G", "23cm"},
-    {2304, "2.3G", "13cm"},   {3456, "3.4G", "9cm"}, {5760, "5.7G", "6cm"}, {10368, "10G", "3cm"},
-    {24000, "24G", "1.25cm"},
-};
-
-const BandNames* band_names(double mhz) {
-  for (const BandNames& b : kBands) {
-    if (b.mhz == mhz) return &b;
+// The Band table row of a band in MHz, by its value or its older name.
+const kestrel::Band* band_of_mhz(double mhz) {
+  for (const kestrel::Band& b : kestrel::kBands) {
+    if (b.mhz == mhz || (b.old_mhz != 0 && b.old_mhz == mhz)) return &b;
   }
   return nullptr;
-}
-
-bool is_letter(char ch) {
-  return ch >= 'A' && ch <= 'Z';
-}
-bool is_digit(char ch) {
-  return ch >= '0' && ch <= '9';
 }
 
 // A rover logged as CALL/GRID goes out as CALL/R; other suffixes stay.
 std::string submitted_call(const std::string& call) {
   size_t slash = call.rfind('/');
   if (slash == std::string::npos || call.size() - slash != 5) return call;
-  const char* g = call.c_str() + slash + 1;
-  if (is_letter(g[0]) && is_letter(g[1]) && is_digit(g[2]) && is_digit(g[3]))
+  if (kestrel::is_grid(std::string_view(call).substr(slash + 1)))
     return call.substr(0, slash) + "/R";
   return call;
 }
@@ -70,18 +50,19 @@ const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
 }
 
 std::string band_token_of(double mhz) {
-  const BandNames* b = band_names(mhz);
-  return b ? b->token : "";
+  const kestrel::Band* b = band_of_mhz(mhz);
+  return b ? b->cabrillo : "";
 }
 
 std::string category_band_of(const std::string& band_token) {
-  if (band_token == "50") return "6M";
-  if (band_token == "144") return "2M";
+  for (const kestrel::Band& b : kestrel::kBands) {
+    if (band_token == b.cabrillo) return b.cabrillo_category;
+  }
   return band_token;
 }
 
 std::string adif_band_of(double mhz) {
-  const BandNames* b = band_names(mhz);
+  const kestrel::Band* b = band_of_mhz(mhz);
   return b ? b->adif : "";
 }
 

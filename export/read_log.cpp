@@ -1,11 +1,11 @@
 // Reading the LOG file for a submission, with the claimed
 // score counted by the logger's own scoring rules.
-#include "console.h"
 #include "data/log_file.h"
 #include "digital/journal_start.h"
 #include "records.h"
 #include "score/score.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {
@@ -19,7 +19,7 @@ std::string qso_named(int record, const kestrel::QsoRecord& q) {
 }  // namespace
 
 std::optional<ContestLog> read_contest_log(const std::string& base_name, std::string& error) {
-  const std::string name = base_name + ".LOG";
+  const std::string name = kestrel::log_file_name(base_name);
   if (!con::file_exists(name)) {
     error = name + ": no such LOG file in this directory";
     return std::nullopt;

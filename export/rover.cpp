@@ -5,12 +5,12 @@
 #include <set>
 #include <utility>
 
-#include "console.h"
 #include "data/rover_logs.h"
 #include "data/rover_moves.h"
 #include "records.h"
 #include "score/rover_score.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {
@@ -24,10 +24,9 @@ std::string contest_text(const ContestLog& log) {
          header_of(log).grid_time + ")";
 }
 
-// The band a limited rover counts, by the token of a QSO line.
+// The band a limited rover counts.
 bool limited_band(const SubmittedQso& q) {
-  return q.band_token == "50" || q.band_token == "144" || q.band_token == "222" ||
-         q.band_token == "432";
+  return kestrel::rover_counts_band(kestrel::RoverCategory::kLimited, q.band);
 }
 
 // The band totals of the submitted QSOs of all grid logs, in place of those
@@ -99,8 +98,8 @@ std::optional<RoverSubmission> rover_submission(const Options& options,
     std::optional<ContestLog> log = read_contest_log(name, error);
     if (!log) return std::nullopt;
     if (!logs.empty() && !kestrel::same_contest(header_of(*log), header_of(logs[0]))) {
-      error = name + ".LOG: contest " + contest_text(*log) + ", not the " + contest_text(logs[0]) +
-              " of " + names[0] + ".LOG";
+      error = kestrel::log_file_name(name) + ": contest " + contest_text(*log) + ", not the " +
+              contest_text(logs[0]) + " of " + kestrel::log_file_name(names[0]);
       return std::nullopt;
     }
     const std::string grid = kestrel::grid_operated_from(name, station.grid.substr(0, 4));

@@ -1,10 +1,10 @@
 // The station of a submission: NAME.DAT, or the command line in its place.
 #include <tuple>
 
-#include "console.h"
 #include "data/station_file.h"
 #include "records.h"
 #include "submission.h"
+#include "text.h"
 
 namespace submission {
 namespace {

@@ -16,9 +16,8 @@ bool blank(const std::string& text) {
 // does in ALL and in VHF-FM-ONLY, whose bands are the operator's choice.
 bool band_fits(const std::string& category, const SubmittedQso& q) {
   if (category == "ALL" || category == "VHF-FM-ONLY") return true;
-  const std::string band = category_band_of(q.band_token);
-  if (category == "VHF-3-BAND") return band == "6M" || band == "2M" || band == "432";
-  return band == category;
+  if (category == "VHF-3-BAND") return kestrel::band_row(q.band).vhf_three_band;
+  return category_band_of(q.band_token) == category;
 }
 
 }  // namespace

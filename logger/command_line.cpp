@@ -31,7 +31,7 @@ std::optional<std::string> value_of(const std::string& name, const std::vector<s
 std::string add_transverter(RigOptions& rig, const Transverter& t) {
   if (transverter_of(t.band_index, rig.transverters) != nullptr) {
     return "a second transverter for the " +
-           std::to_string(static_cast<int>(LogTables{}.band_mhz[t.band_index])) + " band";
+           std::to_string(static_cast<int>(band_row(t.band_index).mhz)) + " band";
   }
   rig.transverters.push_back(t);
   return "";

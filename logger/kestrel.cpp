@@ -1,10 +1,13 @@
-// The logger's three stages in their fixed order; the print menu ends the run.
+// The logger's stages in their fixed order: start-up, logging, the print
+// menu and the end of the run.
 #include "kestrel.h"
 
 #include <memory>
 
+#include "closing.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging.h"
+#include "print/print_menu.h"
 #include "run.h"
 #include "startup/startup.h"
 
@@ -20,8 +23,13 @@ int run_kestrel(con::Console& c, const DigitalOptions& digital, const RigOptions
   run->rig.options = rig;
   // QSOs from WSJT-X are taken from the start on, before a log is chosen.
   start_listening(*run);
-  run_startup(*run);
-  run_logging(*run);
+  const StartupEnd started = run_startup(*run);
+  if (started.next == StartupEnd::Next::kStop) return started.status;
+  if (started.next == StartupEnd::Next::kLogging) {
+    const LoggingEnd ended = run_logging(*run);
+    run_print_menu(*run, ended == LoggingEnd::kFormFeed);
+  }
+  return close_run(*run);
 }
 
 }  // namespace kestrel

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "data/contests.h"
+
 namespace kestrel {
 namespace {
 
@@ -19,16 +21,14 @@ constexpr std::array<ContestPeriod, 5> kPeriods{{
     {"a log of no contest", "other codes", {0, 0}, {2, 2359}},
 }};
 
+// The periods in the order of PeriodKind, then the one of no contest.
+constexpr size_t kNoContest = 4;
+
 }  // namespace
 
 const ContestPeriod& contest_period_of(const std::string& contest_code) {
-  if (contest_code == "1") return kPeriods[0];
-  if (contest_code == "2" || contest_code == "4") return kPeriods[1];
-  if (contest_code == "3") return kPeriods[2];
-  for (int code = 5; code <= 11; ++code) {
-    if (contest_code == std::to_string(code)) return kPeriods[3];
-  }
-  return kPeriods[4];
+  const Contest* contest = contest_of_code(contest_code);
+  return kPeriods[contest ? static_cast<size_t>(contest->period) : kNoContest];
 }
 
 std::span<const ContestPeriod> contest_periods() {

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "console.h"
 #include "data/grids.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

@@ -94,10 +94,6 @@ bool rewrite_log(const std::string& log_file_name, const LogTables& log) {
   return con::rewrite_fields(log_file_name, fields);
 }
 
-std::string backup_file_name(const std::string& base_name) {
-  return base_name + ".BAK";
-}
-
 bool backup_log(const std::string& log_file_name, const std::string& backup_file_name) {
   return con::copy_file_exact(log_file_name, backup_file_name);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/log_names.h"
 #include "data/log_tables.h"
 
 namespace kestrel {
@@ -71,8 +72,6 @@ bool create_header(const std::string& log_file_name, const LogTables& log);
 bool append_qso(const std::string& log_file_name, const LogTables& log, int record);
 // Writes records 1 to the last QSO record atomically.
 bool rewrite_log(const std::string& log_file_name, const LogTables& log);
-// The back-up file of a log: BASENAME.BAK.
-std::string backup_file_name(const std::string& base_name);
 // The back-up as an exact copy of the LOG file on disk.
 bool backup_log(const std::string& log_file_name, const std::string& backup_file_name);
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "console.h"
+#include "text.h"
 
 namespace kestrel {
 
@@ -23,6 +23,10 @@ std::string band_text_of(const LogTables& log, int band_index) {
 QsoRecord& record_slot(LogTables& log, int record) {
   if (log.records.size() <= static_cast<size_t>(record)) log.records.resize(record + 1);
   return log.records[record];
+}
+
+std::string band_filler_of(const std::string& band_text) {
+  return con::spaces(6 - static_cast<int>(band_text.size()));
 }
 
 std::string grid_of(const QsoRecord& qso) {

@@ -8,21 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "data/bands.h"
 #include "data/grids.h"
 #include "data/qso_index.h"
 
 namespace kestrel {
 
-constexpr int kBandCount = 11;  // band index 1 to 11
 // Records 0 to 10000: record 1 is the header, 9999 QSOs follow. Four
 // figures are the width every QSO count has on the screens and sheets.
 constexpr int kQsoRecordCount = 10001;
 constexpr int kLastRecord = kQsoRecordCount - 1;
 constexpr int kHeaderRecord = 1;
 constexpr int kFirstQsoRecord = 2;
-// The older name of the 222 MHz band: a log that uses it counts band index
-// 3 as 220 MHz.
-constexpr const char* kOldBandName222 = "220";
 // A contest's UTC days are numbered 1 to 3; a log going on after the third
 // stays on it.
 constexpr int kLastUtcDay = 3;
@@ -39,8 +36,9 @@ struct QsoRecord {
 using PerBand = std::array<int, kBandCount + 1>;
 
 struct LogTables {
-  std::array<double, kBandCount + 1> band_mhz{0,    50,   144,  222,  432,   903,
-                                              1296, 2304, 3456, 5760, 10368, 24000};
+  // The Band table values of this log: a band keeps its older name when
+  // the log uses it.
+  std::array<double, kBandCount + 1> band_mhz = band_table_values();
   // Records 0 and 1 always, then one for each QSO: the table grows with the
   // log and holds every record below the next-record index.
   std::vector<QsoRecord> records = std::vector<QsoRecord>(kFirstQsoRecord);
@@ -60,6 +58,9 @@ namespace kestrel {
 int band_index_of(const LogTables& log, std::string_view band_text);
 // The band's usual text: its MHz value without blanks ("144").
 std::string band_text_of(const LogTables& log, int band_index);
+// Blanks that bring a band text to six characters, as the log lines and
+// the status line set it.
+std::string band_filler_of(const std::string& band_text);
 // True when two header records name one contest: the same title, start
 // date and contest code.
 bool same_contest(const QsoRecord& header, const QsoRecord& other_header);

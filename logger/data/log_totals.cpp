@@ -1,17 +1,21 @@
 // The counting of a log's per-band totals: after a load (with the old name
 // of the 222 MHz band) and after log changes.
-#include "console.h"
 #include "data/log_file.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {
 
-// Logs kept under the older name of the 222 MHz band count on band index 3.
-void adopt_old_band_name(LogTables& log) {
-  for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
-    if (log.records[r].band == kOldBandName222) {
-      log.band_mhz[3] = 220;
-      return;
+// A log kept under the older name of a band ("220") counts that band by it.
+void adopt_old_band_names(LogTables& log) {
+  for (int b = 1; b <= kBandCount; ++b) {
+    if (band_row(b).old_mhz == 0) continue;
+    const std::string old_name = con::numeric_text(band_row(b).old_mhz).substr(1);
+    for (int r = kFirstQsoRecord; r <= last_qso_record(log); ++r) {
+      if (log.records[r].band == old_name) {
+        log.band_mhz[b] = band_row(b).old_mhz;
+        break;
+      }
     }
   }
 }
@@ -40,7 +44,7 @@ void count_qsos_and_grids(LogTables& log) {
 }
 
 void total_loaded_log(LogTables& log) {
-  adopt_old_band_name(log);
+  adopt_old_band_names(log);
   count_bands(log, true);
 }
 

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "console.h"
 #include "data/log_file.h"
+#include "data/log_names.h"
 #include "records.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {
 
 constexpr size_t kGridLength = 4;
-constexpr std::string_view kLogExtension = ".LOG";
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 // whole or not at all.
 #include "data/rover_moves.h"
 
-#include "console.h"
 #include "data/log_tables.h"
 #include "data/rover_logs.h"
 #include "records.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {
@@ -19,11 +19,6 @@ bool is_date(std::string_view text) {
 }
 
 }  // namespace
-
-std::string moves_file_name(std::string_view base_name) {
-  const std::string stem = rover_stem(base_name);
-  return (stem.empty() ? "ROVER" : stem) + ".MOV";
-}
 
 bool append_move(const std::string& moves_file, const RoverMove& move) {
   return con::append_fields(moves_file, {move.date, move.time, move.grid_left, move.grid_arrived,

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/log_names.h"
+
 namespace kestrel {
 
 // One move: five quoted lines in this order.
@@ -20,9 +22,6 @@ struct RoverMove {
   long long qsos_before = 0;  // QSOs the log of the grid arrived in held then
 };
 
-// The moves file of the rover of `base_name`: its stem and .MOV, or
-// ROVER.MOV for a base name that is a grid alone.
-std::string moves_file_name(std::string_view base_name);
 // Appends the move and syncs it to disk.
 bool append_move(const std::string& moves_file, const RoverMove& move);
 // The moves in file order; nullopt when the file cannot be read or holds

@@ -5,6 +5,10 @@
 
 namespace kestrel {
 
+// The station whose printer takes the 10 CPI escape from the print menu,
+// and whose run ends with the menu left on the screen.
+constexpr const char* kPrinterSetupStation = "QA3XYZ";
+
 struct StationData {
   std::string call;     // item 1
   std::string name;     // item 2: name, call sign line

@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "console.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "console.h"
 #include "file_parts.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

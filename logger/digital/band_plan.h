@@ -1,5 +1,5 @@
-// The amateur allocation of each band of the Band table, to find the band
-// of a QSO from its frequency.
+// The band of a QSO from its frequency, by the allocations of the Band
+// table.
 #pragma once
 
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "console.h"
 #include "data/grid_geometry.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

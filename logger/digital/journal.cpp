@@ -52,10 +52,6 @@ void add_time(AdifRecord& r, const char* date_name, const char* time_name,
 
 }  // namespace
 
-std::string journal_file_name(const std::string& base_name) {
-  return base_name + ".DIG";
-}
-
 std::string outcome_text(DigitalOutcome outcome) {
   for (const auto& o : kOutcomes) {
     if (o.outcome == outcome) return o.text;

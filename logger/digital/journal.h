@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/log_names.h"
 #include "digital/adif.h"
 #include "digital/received_qso.h"
 
@@ -41,8 +42,6 @@ struct JournalEntry {
   std::string log_time;
 };
 
-// "TEST.DIG" for the base name "TEST".
-std::string journal_file_name(const std::string& base_name);
 // Where QSOs that arrive before a log is chosen are kept: a stem longer
 // than any base name, so never the journal of a log.
 constexpr const char* kStartupJournal = "BEFORE-LOG.DIG";

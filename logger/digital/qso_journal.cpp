@@ -14,10 +14,6 @@ constexpr const char* kBandField = "APP_KESTREL_BAND";
 
 }  // namespace
 
-std::string qso_journal_file_name(const std::string& base_name) {
-  return base_name + ".QSO";
-}
-
 std::string qso_journal_record_text(const JournalledQso& qso) {
   AdifRecord r;
   r.emplace_back("CALL", qso.call);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/log_names.h"
 #include "data/log_tables.h"
 #include "digital/records_by_call.h"
 
@@ -25,9 +26,6 @@ struct JournalledQso {
   uint64_t frequency_hz = 0;
   std::string mode;
 };
-
-// "TEST.QSO" for the base name "TEST".
-std::string qso_journal_file_name(const std::string& base_name);
 
 // The bytes of one record: CALL, BAND, GRIDSQUARE, QSO_DATE, TIME_ON and,
 // when known, FREQ and MODE.

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "console.h"
 #include "data/log_tables.h"
 #include "digital/adif.h"
 #include "digital/band_plan.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {

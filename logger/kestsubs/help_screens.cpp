@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "data/log_names.h"
+
 namespace kestsubs {
 namespace {
 
@@ -92,7 +94,8 @@ HelpScreen commands_screen(const std::string& base_name) {
   return {{{2, 5, "Enter [ C ] to make changes to the LOG and data file. Use this to"},
            {3, 9, "save a back-up file also. You can make a back-up without"},
            {4, 9, "making changes to the LOG file. Hit [ C ] to make back-up,"},
-           {5, 9, "then enter option 4. The back-up filename is " + base_name + ".BAK"},
+           {5, 9,
+            "then enter option 4. The back-up filename is " + kestrel::backup_file_name(base_name)},
            {7, 5, "Enter [ ALARM#### ] to set the alarm, as a sked reminder. Enter ALARM then"},
            {8, 5, "HourMin to set the alarm. Enter ALARM0 to cancel alarm(s). An audible alarm"},
            {9, 5, "occurs at the alarm time. [ Alarm sounded ] flashes on the screen as"},

@@ -1,32 +1,27 @@
 // Band selection and band validation: the first band of the run, band
 // changes typed at the call-sign prompt, the abbreviations and the UHF rule.
 #include "console.h"
+#include "data/contests.h"
 #include "logging/logging_steps.h"
-#include "print/log_sheets.h"
 
 namespace kestrel {
 namespace {
 
 using con::End;
 
-constexpr int kUhfContest = 3;
-
 enum class BandCheck { kAccepted, kAskAgain, kKept };
 
-bool closed_in_uhf_contest(const Run& run, const std::string& band) {
-  return run.contest.kind == kUhfContest && (band == "50" || band == "144");
+// A band the contest gives no points for (50 and 144 in the UHF contest).
+bool closed_in_contest(const Run& run, const std::string& band) {
+  return !contest_takes_band(contest_of_kind(run.contest.kind), band_index_of(run.log, band));
 }
 
-// The abbreviated forms operators type for the bands above 144 MHz.
+// The short forms operators type for the bands above 50 MHz ("22" is 222,
+// or 220 after an old log).
 std::string unabbreviated(const LogTables& log, const std::string& entry) {
-  static const struct {
-    const char* typed;
-    const char* band;
-  } kShort[] = {{"14", "144"},  {"43", "432"},  {"90", "903"},   {"12", "1296"}, {"23", "2304"},
-                {"34", "3456"}, {"57", "5760"}, {"10", "10368"}, {"24", "24000"}};
-  if (entry == "22") return band_text_of(log, 3);  // 222, or 220 after an old log
-  for (const auto& s : kShort) {
-    if (entry == s.typed) return s.band;
+  for (int b = 1; b <= kBandCount; ++b) {
+    const std::string_view short_form = band_row(b).short_form;
+    if (!short_form.empty() && entry == short_form) return band_text_of(log, b);
   }
   return entry;
 }
@@ -44,8 +39,9 @@ std::string band_prompt(Run& run) {
   con::Console& c = run.console;
   con::attention_tone(c);
   for (int i = 0; i < 3; ++i) con::new_line(c);
-  for (int b = run.contest.kind == kUhfContest ? 3 : 1; b <= kBandCount; ++b) {
-    con::print_number(c, run.log.band_mhz[b], End::kLine);
+  for (int b = 1; b <= kBandCount; ++b) {
+    if (contest_takes_band(contest_of_kind(run.contest.kind), b))
+      con::print_number(c, run.log.band_mhz[b], End::kLine);
   }
   con::new_line(c);
   return con::read_line(c, "Band in MHz = ");
@@ -57,7 +53,7 @@ BandCheck check_band(Run& run, const std::string& entry) {
   LoggingState& l = run.logging;
   const std::string band = band_named_by(run.log, entry);
   if (band.empty()) return BandCheck::kAskAgain;
-  if (closed_in_uhf_contest(run, band)) {
+  if (closed_in_contest(run, band)) {
     return l.band_set ? BandCheck::kKept : BandCheck::kAskAgain;
   }
   l.band_index = band_index_of(run.log, band);
@@ -99,7 +95,7 @@ void select_first_band(Run& run) {
 bool band_in_contest(const Run& run, int band_index) {
   const std::string band = band_text_of(run.log, band_index);
   if (run.contest.sprint) return band_index_of(run.log, run.contest.sprint_band) == band_index;
-  return !closed_in_uhf_contest(run, band);
+  return !closed_in_contest(run, band);
 }
 
 bool change_band(Run& run, const std::string& entry) {

@@ -8,8 +8,6 @@
 namespace kestrel {
 namespace {
 
-constexpr int kNoticeRow = 24;  // below everything the logging screen shows
-constexpr int kLastMessageRow = 22;
 constexpr double kRefusalShownSeconds = 10;
 
 }  // namespace
@@ -28,8 +26,8 @@ void show_digital_lines(Run& run) {
   if (d.report.empty()) return;
   // The new lines first (the last ones when they do not all fit), then
   // the refusals shown lately, while they stay.
-  const int first_row = l.top_offset + 11;
-  const size_t room = static_cast<size_t>(kLastMessageRow - first_row + 1);
+  const int first_row = l.top_offset + kLoggingLayout.first_message;
+  const size_t room = static_cast<size_t>(kLoggingLayout.last_message - first_row + 1);
   if (digital_clock(run) >= d.refusal_shown_until) d.refusals_shown.clear();
   const size_t skip = d.report.size() > room ? d.report.size() - room : 0;
   std::vector<std::string> lines(d.report.begin() + static_cast<long>(skip), d.report.end());
@@ -37,7 +35,7 @@ void show_digital_lines(Run& run) {
     if (lines.size() < room) lines.push_back(line);
   }
   // Each row to its end: nothing of an earlier screen stays beside them.
-  for (int row = first_row; row <= kLastMessageRow; ++row)
+  for (int row = first_row; row <= kLoggingLayout.last_message; ++row)
     print_at(c, row, 1, con::spaces(con::kCols));
   for (size_t i = 0; i < lines.size(); ++i)
     print_at(c, first_row + static_cast<int>(i), 1, lines[i]);
@@ -66,14 +64,14 @@ void draw_digital_notice(Run& run) {
   if (d.notice_changed) {
     con::colour(c, con::kNormalText);
     // Up to the rig's line, when there is one, which keeps its place.
-    print_at(c, kNoticeRow, 1, con::spaces(rig_line_column(run) - 1));
+    print_at(c, kLoggingLayout.notice_row, 1, con::spaces(rig_line_column(run) - 1));
     d.notice_changed = false;
   }
   if (!d.notice.empty()) {
     // In the colours of the status line, as the logger's other warnings.
     con::colour(c, kTitleLine);
     const size_t room = static_cast<size_t>(rig_line_column(run) - 4);
-    print_at(c, kNoticeRow, 1, " " + d.notice.substr(0, room) + " ");
+    print_at(c, kLoggingLayout.notice_row, 1, " " + d.notice.substr(0, room) + " ");
   }
   con::locate(c, saved_row, saved_col);
   con::colour(c, saved_fg, saved_bg);

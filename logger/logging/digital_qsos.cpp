@@ -24,7 +24,6 @@ constexpr size_t kRemembered = 2048;  // QSOs remembered to know a resend
 constexpr size_t kLongestCall = 11;
 constexpr size_t kShownCall = 13;
 constexpr size_t kShownMode = 8;
-constexpr size_t kMessageWidth = 50;       // the width of the message rows' texts
 constexpr double kListenRetrySeconds = 4;  // a busy port tried again this often
 constexpr double kSaveRetrySeconds = 30;   // a QSO the disk refused, while nothing else is saved
 
@@ -70,7 +69,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   const int b = band_index_of_frequency(q.frequency_hz);
   d.report.push_back((kDigitalQsoLine + shown(q.call, kShownCall) + "  " +
                       mhz_shown(q.frequency_hz) + " " + shown(q.mode, kShownMode))
-                         .substr(0, kMessageWidth));
+                         .substr(0, static_cast<size_t>(kLoggingLayout.message_width)));
   if (call.empty()) return refuse(run, entry, DigitalOutcome::kRefusedCall, "not a call sign");
   if (b == 0 || !band_in_contest(run, b))
     return refuse(run, entry, DigitalOutcome::kRefusedBand, "not a band of this contest");

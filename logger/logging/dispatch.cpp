@@ -13,7 +13,6 @@
 #include "logging/rig.h"
 #include "logging/rover.h"
 #include "logging/summary.h"
-#include "print/print_menu.h"
 #include "print/screen_listings.h"
 
 namespace kestrel {
@@ -90,20 +89,12 @@ Redraw check_summary(Run& run, const std::string&) {
   return Redraw::kUsual;
 }
 
-// Logging ends here: digital QSOs from now on are journalled, not logged,
-// and the rig is no longer read.
-[[noreturn]] void end_logging(Run& run, bool form_feed) {
-  end_digital_logging(run);
-  stop_rig(run);
-  enter_print_menu(run, form_feed);
+Redraw print_after_form_feed(Run&, const std::string&) {
+  return Redraw::kEndLogging;
 }
 
-[[noreturn]] Redraw print_after_form_feed(Run& run, const std::string&) {
-  end_logging(run, true);
-}
-
-[[noreturn]] Redraw print_without_form_feed(Run& run, const std::string&) {
-  end_logging(run, false);
+Redraw print_without_form_feed(Run&, const std::string&) {
+  return Redraw::kEndLoggingWithoutFormFeed;
 }
 
 Redraw change_log(Run& run, const std::string&) {
@@ -208,7 +199,7 @@ Redraw handle_entry(Run& run, std::string entry, EntryFrom from) {
   }
   if (l.entry_counter == 1) status_redraw(run, entry);
   erase_message_rows(run);
-  con::locate(run.console, l.top_offset + 11, 1);
+  con::locate(run.console, l.top_offset + kLoggingLayout.first_message, 1);
   const Command* command = command_for(kCommands, entry);
   return command ? command->run(run, entry) : Redraw::kUsual;
 }

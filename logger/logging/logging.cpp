@@ -24,10 +24,10 @@ void place_qso_area(Run& run, Redraw redraw) {
     l.entry_counter = 0;
     draw_header_and_panel(run);
   }
-  l.top_offset = 7;
+  l.top_offset = kLoggingLayout.top_with_panel;
   con::colour(run.console, con::kNormalText);
   if (l.entry_counter == 0) return;
-  l.top_offset = 0;
+  l.top_offset = kLoggingLayout.top_without_panel;
   if (l.entry_counter == 1) l.entry_counter = 2;
   // The screen of the first entry after the panel goes, unless it shows a
   // duplicate.
@@ -47,7 +47,7 @@ void loop_top(Run& run, Redraw redraw) {
 
 }  // namespace
 
-void run_logging(Run& run) {
+LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   begin_digital_logging(run);
   start_rig(run);
@@ -62,6 +62,13 @@ void run_logging(Run& run) {
       redraw = handle_entry(run, moved->band, EntryFrom::kRig);
     } else {
       redraw = std::get<Redraw>(read);
+    }
+    if (redraw == Redraw::kEndLogging || redraw == Redraw::kEndLoggingWithoutFormFeed) {
+      // Digital QSOs from now on are journalled, not logged, and the rig
+      // is no longer read.
+      end_digital_logging(run);
+      stop_rig(run);
+      return redraw == Redraw::kEndLogging ? LoggingEnd::kFormFeed : LoggingEnd::kNoFormFeed;
     }
   }
 }

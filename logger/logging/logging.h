@@ -6,9 +6,12 @@
 
 namespace kestrel {
 
+// How logging ended: P asks the print menu for a form feed first, PW not.
+enum class LoggingEnd { kFormFeed, kNoFormFeed };
+
 // Runs logging from the band selection on (listening for digital QSOs in
-// real-time logging); never returns: P and PW go on to the print menu,
-// which ends the program.
-[[noreturn]] void run_logging(Run& run);
+// real-time logging) until P or PW; digital QSOs from then on are
+// journalled, not logged.
+LoggingEnd run_logging(Run& run);
 
 }  // namespace kestrel

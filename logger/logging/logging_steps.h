@@ -11,10 +11,11 @@
 
 namespace kestrel {
 
-// What the loop top draws before the next prompt. It always draws the status
-// line and the QSO area afresh, and the command panel after every tenth
-// entry; a handler that changed more asks for the whole screen.
-enum class Redraw { kUsual, kWholeScreen };
+// What the loop top does next. It always draws the status line and the QSO
+// area afresh, and the command panel after every tenth entry; a handler that
+// changed more asks for the whole screen. P and PW end logging, for the
+// print menu with a form feed or without.
+enum class Redraw { kUsual, kWholeScreen, kEndLogging, kEndLoggingWithoutFormFeed };
 
 // ---- bands ----
 // The first band of the run: the Sprint band, the band of the last QSO of a

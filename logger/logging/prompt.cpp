@@ -21,7 +21,7 @@ constexpr int kMessageRow = 18;
 void draw_prompt(Run& run) {
   con::Console& c = run.console;
   const LoggingState& l = run.logging;
-  const int row = l.top_offset + 10;
+  const int row = l.top_offset + kLoggingLayout.prompt;
   if (l.marker_redraw) {
     con::locate(c, row, 1);
     con::colour(c, con::kNormalText);

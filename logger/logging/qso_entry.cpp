@@ -27,7 +27,7 @@ bool numerals_confirmed(Run& run) {
   const std::string answer = con::read_line(c, "");
   for (int row = 15; row <= 18; ++row) print_at(c, row, 3, con::spaces(75));
   if (con::upper_case(answer) != "Y") return false;
-  con::locate(c, run.logging.top_offset + 11, 1);
+  con::locate(c, run.logging.top_offset + kLoggingLayout.first_message, 1);
   return true;
 }
 
@@ -52,7 +52,7 @@ bool worked_or_duplicate(Run& run, const std::string& call, std::string& pending
   con::Console& c = run.console;
   const LoggingState& l = run.logging;
   con::colour(c, con::kNormalText);
-  print_at(c, l.top_offset + 10, 1, " Call sign = " + call, End::kLine);
+  print_at(c, l.top_offset + kLoggingLayout.prompt, 1, " Call sign = " + call, End::kLine);
   const WorkedBefore found = worked_before(run.log, call, l.band);
   for (int r : found.records) {
     if (r == found.records.front()) con::print(c, call, End::kLine);
@@ -155,7 +155,7 @@ Redraw enter_qso(Run& run, const std::string& entry, CallFrom from) {
   if (from != CallFrom::kLastQso) {
     l.last_typed_call = call;
     if (from == CallFrom::kLastTyped) {
-      print_at(c, l.top_offset + 10, 1, " Call sign = " + call);
+      print_at(c, l.top_offset + kLoggingLayout.prompt, 1, " Call sign = " + call);
       pending_grid = l.last_grid;
     }
     if (!call_accepted(run, call)) return Redraw::kUsual;

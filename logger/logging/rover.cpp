@@ -12,12 +12,9 @@
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "records.h"
-#include "startup/startup_steps.h"
 
 namespace kestrel {
 namespace {
-
-constexpr long long kSmallestLog = 100;  // bytes; a shorter file holds no QSO
 
 bool same_contest(const LogTables& a, const LogTables& b) {
   return same_contest(a.records[kHeaderRecord], b.records[kHeaderRecord]);
@@ -33,7 +30,7 @@ std::vector<GridLogRead> other_grid_logs(const Run& run) {
   std::vector<GridLogRead> logs;
   for (const std::string& name : rover_grid_logs(run.settings.base_name)) {
     if (name == run.settings.base_name) continue;
-    std::unique_ptr<LogTables> log = read_grid_log(name + ".LOG");
+    std::unique_ptr<LogTables> log = read_grid_log(log_file_name(name));
     if (!log || !same_contest(*log, run.log)) continue;
     logs.push_back({grid_operated_from(name, run.station.grid.substr(0, 4)), std::move(log)});
   }
@@ -75,8 +72,8 @@ std::unique_ptr<LogTables> log_moved_to(Run& run, const std::string& file) {
   }
   // A header alone is a log of 0 QSOs: of this contest it was taken above,
   // of another it is refused as any other contest's log below.
-  if (size < kSmallestLog && !log) {
-    beep_and_show(run, {"You entered LOG filename: " + file, "That LOG file that has 0 QSOs."});
+  if (size < kShortestLogWithQsos && !log) {
+    beep_and_show(run, log_without_qsos_lines(file));
     return nullptr;
   }
   if (!log) {
@@ -120,11 +117,11 @@ Redraw move_to_grid(Run& run, const std::string& grid) {
     con::error_beep(run.console);
     return Redraw::kUsual;
   }
-  if (const std::string fault = file_name_fault(base_name); !fault.empty()) {
+  if (const std::string fault = base_name_fault(base_name); !fault.empty()) {
     beep_and_show(run, {fault});
     return Redraw::kUsual;
   }
-  const std::string file = base_name + ".LOG";
+  const std::string file = log_file_name(base_name);
   std::unique_ptr<LogTables> log = log_moved_to(run, file);
   if (!log) return Redraw::kUsual;
   // The new log's header is on disk before anything is switched to it, so a

@@ -178,7 +178,7 @@ void status_redraw(Run& run, const std::string& entry) {
   con::Console& c = run.console;
   LoggingState& l = run.logging;
   con::clear_screen(c);
-  l.top_offset = 0;
+  l.top_offset = kLoggingLayout.top_without_panel;
   ++l.entry_counter;
   l.duplicate = false;
   draw_status_line(run, false);
@@ -196,7 +196,8 @@ void status_redraw(Run& run, const std::string& entry) {
 void erase_message_rows(Run& run) {
   con::Console& c = run.console;
   con::colour(c, con::kNormalText);
-  for (int row = 11; row <= 22; ++row) print_at(c, row, 1, con::spaces(50));
+  for (int row = kLoggingLayout.first_message; row <= kLoggingLayout.last_message; ++row)
+    print_at(c, row, 1, con::spaces(kLoggingLayout.message_width));
 }
 
 void draw_idle_line(Run& run) {

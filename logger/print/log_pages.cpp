@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "print/log_sheets.h"
-
 namespace kestrel {
 namespace {
 

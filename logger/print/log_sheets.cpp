@@ -92,10 +92,6 @@ void show_title_box(con::Console& c, const std::string& title) {
 
 }  // namespace
 
-std::string band_filler_of(const std::string& band_text) {
-  return con::spaces(6 - static_cast<int>(band_text.size()));
-}
-
 std::string log_new_grid_text(const QsoRecord& qso) {
   if (qso.grid_time.size() <= 9) return "";
   return qso.grid_time.substr(8) + band_filler_of(qso.band) + grid_of(qso);

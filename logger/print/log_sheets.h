@@ -19,8 +19,6 @@ void print_continuation_header(Run& run);
 // index already after the last record read.
 void reprint_offer(Run& run);
 
-// Blanks that bring a band text to six characters.
-std::string band_filler_of(const std::string& band_text);
 // The new-grid column of a log line: the marker, the band filler and the
 // grid; empty for a QSO that gave no new grid.
 std::string log_new_grid_text(const QsoRecord& qso);

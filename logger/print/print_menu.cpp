@@ -1,9 +1,8 @@
-// The print menu that ends logging, its eight printouts and the exit routine.
+// The print menu that ends logging and its eight printouts.
 #include "print/print_menu.h"
 
 #include <array>
 
-#include "digital/journal.h"
 #include "kestsubs/check_sheets.h"
 #include "print/equipment_list.h"
 #include "print/grid_sheets.h"
@@ -15,9 +14,6 @@ namespace kestrel {
 namespace {
 
 using con::End;
-
-// The station whose printer takes the 10 CPI escape from this menu.
-constexpr const char* kPrinterSetupStation = "QA3XYZ";
 
 const std::array<std::string, 26> kLetters{"A", "B", "C", "D", "E", "F", "G", "H", "I",
                                            "J", "K", "L", "M", "N", "O", "P", "Q", "R",
@@ -102,54 +98,27 @@ void run_printout(Run& run, int choice) {
   }
 }
 
-[[noreturn]] void show_print_menu(Run& run) {
+void show_print_menu(Run& run) {
   for (;;) {
     draw_print_menu(run);
     const std::string key = con::wait_key(run.console);
-    if (key == "'") exit_program(run);
+    if (key == "'") return;
     if (con::upper_case(key) == "S" && run.station.call == kPrinterSetupStation) {
       con::lprint(run.console, "\x1bN", End::kLine);
       continue;
     }
     const int choice = con::key_value(key);
-    if (choice == 9) exit_program(run);
+    if (choice == 9) return;
     run_printout(run, choice);
   }
 }
 
 }  // namespace
 
-void enter_print_menu(Run& run, bool form_feed) {
+void run_print_menu(Run& run, bool form_feed) {
   run.beams.records.clear();
   if (form_feed && run.settings.printer_in_use) con::form_feed(run.console);
   show_print_menu(run);
-}
-
-void exit_program(Run& run) {
-  con::Console& c = run.console;
-  // Digital QSOs that came after logging ended are in the journal only.
-  con::deliver_datagrams(c);
-  const int late = run.digital.after_logging;
-  const std::string digital =
-      late == 0 ? ""
-                : "Digital QSOs received after logging ended: " + std::to_string(late) +
-                      ", kept in " + journal_file_name(run.settings.base_name);
-  if (run.station.call == kPrinterSetupStation) {
-    // This station's exit keeps the menu on the screen.
-    if (!digital.empty()) print_at(c, 20, 5, digital);
-    con::end_program(0);
-  }
-  con::clear_screen(c);
-  con::locate(c, 4, 5);
-  if (!run.settings.printer_in_use) {
-    print_line(c, 5, "To print logs or other outputs, turn on the printer");
-    con::new_line(c);
-    print_line(c, 5, "and re-run the program.");
-    con::new_line(c);
-    con::new_line(c);
-  }
-  if (!digital.empty()) print_line(c, 5, digital);
-  con::end_program(0);
 }
 
 }  // namespace kestrel

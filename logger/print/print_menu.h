@@ -1,13 +1,12 @@
-// The print menu that ends logging, and the exit routine.
+// The print menu that follows logging.
 #pragma once
 
 #include "run.h"
 
 namespace kestrel {
 
-// P (form feed wanted) or PW: the print menu; ends the program.
-[[noreturn]] void enter_print_menu(Run& run, bool form_feed);
-// Ends the program with the exit message.
-[[noreturn]] void exit_program(Run& run);
+// P (form feed wanted) or PW: the print menu, until the operator leaves it
+// (9, or ' ) for the end of the run.
+void run_print_menu(Run& run, bool form_feed);
 
 }  // namespace kestrel

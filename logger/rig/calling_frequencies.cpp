@@ -1,4 +1,4 @@
-// Calling frequencies in kHz, in band index order.
+// The calling frequency of a band, from the Band table, on the rig's dial.
 #include "rig/calling_frequencies.h"
 
 #include "data/log_tables.h"
@@ -6,12 +6,8 @@
 namespace kestrel {
 
 uint64_t calling_frequency_hz(int band_index) {
-  static constexpr uint64_t kCallingKhz[kBandCount] = {
-      50'125,    144'200,   222'100,   432'100,    903'100,    1'296'100,
-      2'304'100, 3'456'100, 5'760'100, 10'368'100, 24'192'100,
-  };
   if (band_index < 1 || band_index > kBandCount) return 0;
-  return kCallingKhz[band_index - 1] * 1000;
+  return band_row(band_index).calling_khz * 1000;
 }
 
 std::optional<uint64_t> calling_dial_hz(int band_index,

@@ -3,6 +3,7 @@
 
 #include "data/log_tables.h"
 #include "digital/band_plan.h"
+#include "text.h"
 
 namespace kestrel {
 namespace {
@@ -34,11 +35,10 @@ std::optional<uint64_t> hz_of_mhz(std::string_view text) {
 }
 
 int band_index_of_mhz_text(std::string_view text) {
-  static const LogTables kBandTable{};
   const std::optional<uint64_t> hz = hz_of_mhz(text);
   if (!hz) return 0;
   for (int band = 1; band <= kBandCount; ++band) {
-    if (static_cast<uint64_t>(kBandTable.band_mhz[band]) * kHzPerMhz == *hz) return band;
+    if (static_cast<uint64_t>(band_row(band).mhz) * kHzPerMhz == *hz) return band;
   }
   return 0;
 }
@@ -60,7 +60,9 @@ std::optional<Transverter> parse_transverter(std::string_view text, std::string&
   const auto high = hz_of_mhz(text.substr(dash + 1, colon - dash - 1));
   const auto offset = hz_of_mhz(text.substr(colon + 1));
   if (t.band_index == 0) {
-    why = "\"" + std::string(text.substr(0, equals)) + "\" is not a band of the log (50 to 24000)";
+    why = "\"" + std::string(text.substr(0, equals)) + "\" is not a band of the log (" +
+          con::numeric_text(kBands.front().mhz).substr(1) + " to " +
+          con::numeric_text(kBands.back().mhz).substr(1) + ")";
   } else if (!low || !high || *low == 0 || *low >= *high) {
     why = "the IF range of \"" + std::string(text) + "\" is not LOW-HIGH in MHz, as 28-30";
   } else if (!offset) {

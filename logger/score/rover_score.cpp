@@ -10,9 +10,8 @@
 namespace kestrel {
 
 bool rover_counts_band(RoverCategory category, int band_index) {
-  constexpr int kHighestLimitedBand = 4;  // 432 MHz
   if (band_index < 1 || band_index > kBandCount) return false;
-  return category == RoverCategory::kUnlimited || band_index <= kHighestLimitedBand;
+  return category == RoverCategory::kUnlimited || band_row(band_index).limited_rover;
 }
 
 RoverScore rover_score(const std::vector<RoverGridLog>& logs, const std::string& contest_code,

@@ -17,7 +17,7 @@ void show_contest_menu(con::Console& c) {
   clear_to_line(c, 2);
   print_line(c, 5, "Enter which contest");
   con::new_line(c);
-  for (int choice = 1; choice < kSprintChoice; ++choice)
+  for (int choice = 1; choice <= contest_choices(); ++choice)
     print_line(c, 5, contest_of_choice(choice).menu_item);
   print_line(c, 5, "5 - Sprint Contest");
 }
@@ -26,7 +26,8 @@ void show_sprint_menu(con::Console& c) {
   con::new_line(c);
   print_line(c, 5, "Enter which Sprint Contest");
   con::new_line(c);
-  for (int choice = 1; choice <= 7; ++choice) print_line(c, 5, sprint_of_choice(choice).menu_item);
+  for (int choice = 1; choice <= sprint_choices(); ++choice)
+    print_line(c, 5, sprint_of_choice(choice).menu_item);
 }
 
 int key_choice(con::Console& c) {
@@ -47,34 +48,29 @@ int ask_sprint(con::Console& c) {
   for (;;) {
     show_sprint_menu(c);
     const int choice = key_choice(c);
-    if (choice >= 1 && choice <= 7) return choice;
+    if (choice >= 1 && choice <= sprint_choices()) return choice;
   }
 }
 
-void take_contest(Run& run, const ContestKind& kind) {
+void take_contest(Run& run, const Contest& kind) {
   run.contest.title = run.contest.year_text + kind.title;
   run.contest.code = kind.code;
   set_contest_of_code(run.contest, kind.code);
   set_point_table(run.score, kind.code);
 }
 
-[[noreturn]] void report_header_not_written(Run& run) {
-  report_log_not_writable(run);
-  con::end_program(1);
-}
-
-void write_header(Run& run) {
+bool write_header(Run& run) {
   LogTables& log = run.log;
   log.records[kHeaderRecord] = {run.contest.title, run.contest.start_date, run.contest.code};
-  if (!create_header(run.settings.log_file_name, log)) report_header_not_written(run);
+  if (!create_header(run.settings.log_file_name, log)) {
+    report_log_not_writable(run);
+    return false;
+  }
   log.next_record = kFirstQsoRecord;
+  return true;
 }
 
 }  // namespace
-
-std::string log_not_writable_text(const std::string& log_file_name) {
-  return log_file_name + " cannot be written to disk: nothing can be logged.";
-}
 
 void report_log_not_writable(Run& run) {
   con::Console& c = run.console;
@@ -85,7 +81,7 @@ void report_log_not_writable(Run& run) {
   con::wait_key(c);
 }
 
-void choose_contest(Run& run) {
+bool choose_contest(Run& run) {
   con::Console& c = run.console;
   if (run.settings.logging_mode == LoggingMode::kAfterTheContest) {
     run.contest.start_date = ask_start_date(run);
@@ -106,8 +102,9 @@ void choose_contest(Run& run) {
     take_contest(run, sprint_of_choice(ask_sprint(c)));
     con::new_line(c);
   }
-  write_header(run);
+  if (!write_header(run)) return false;
   if (run.settings.printer_in_use) print_continuation_header(run);
+  return true;
 }
 
 }  // namespace kestrel

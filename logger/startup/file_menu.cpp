@@ -1,5 +1,6 @@
 // The LOG file just named: the refusal of a file without QSOs, and the menu
 // that starts a new log or retrieves the existing one.
+#include "data/log_names.h"
 #include "startup/lines.h"
 #include "startup/startup_steps.h"
 
@@ -8,16 +9,16 @@ namespace kestrel {
 void refuse_log_without_qsos(Run& run) {
   con::Console& c = run.console;
   con::error_beep(c);
-  print_line(c, 5, "You entered LOG filename: " + run.settings.log_file_name);
+  const std::vector<std::string> lines = log_without_qsos_lines(run.settings.log_file_name);
+  print_line(c, 5, lines[0]);
   con::new_line(c);
-  print_line(c, 5, "That LOG file that has 0 QSOs.");
+  print_line(c, 5, lines[1]);
   con::new_line(c);
   print_line(c, 5, "This occurs when you run the program and name a file, then");
   print_line(c, 5, "exit before you enter QSOs.");
   con::new_line(c);
   print_line(c, 5, "Delete this file in DOS.");
   con::pause(c, 4, true);
-  con::end_program(0);
 }
 
 int ask_file_menu(Run& run, bool exists) {
@@ -32,7 +33,6 @@ int ask_file_menu(Run& run, bool exists) {
   print_line(c, 5, "3 - Cancel - start program again.");
   const int choice =
       con::menu_choice(c, 1, 3, [exists](int item) { return item == 3 || (item == 2) == exists; });
-  if (choice == 3) con::end_program(0);
   return choice;
 }
 

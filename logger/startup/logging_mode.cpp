@@ -1,6 +1,5 @@
 // The mode screen: the clock check, the running clock and the choice of
 // real-time logging, entry after the contest, or leaving to set the clock.
-#include "print/print_menu.h"
 #include "startup/lines.h"
 #include "startup/startup_steps.h"
 
@@ -43,7 +42,7 @@ void show_mode_menu(con::Console& c) {
 
 }  // namespace
 
-LoggingMode ask_logging_mode(Run& run) {
+std::optional<LoggingMode> ask_logging_mode(Run& run) {
   con::Console& c = run.console;
   show_mode_screen(c);
   check_clock_year(c);
@@ -52,7 +51,7 @@ LoggingMode ask_logging_mode(Run& run) {
     const std::string key = con::poll_key(c);
     show_clock_time(c);
     const int choice = con::key_value(key);
-    if (choice == 3) exit_program(run);
+    if (choice == 3) return std::nullopt;
     if (choice == 1) return LoggingMode::kRealTime;
     if (choice == 2) return LoggingMode::kAfterTheContest;
   }

@@ -6,8 +6,15 @@
 
 namespace kestrel {
 
-// Runs start-up; returns when the logging screen is to follow, or ends the
-// program when the operator quits, cancels or goes to set the clock.
-void run_startup(Run& run);
+// What follows start-up: logging; the end of the run with its last lines
+// (the mode screen's "return to DOS"); or the end at once with an exit
+// status (the operator quit or cancelled, or the LOG file cannot be used).
+struct StartupEnd {
+  enum class Next { kLogging, kClosing, kStop };
+  Next next = Next::kLogging;
+  int status = 0;
+};
+
+StartupEnd run_startup(Run& run);
 
 }  // namespace kestrel

@@ -1,6 +1,7 @@
 // The steps of start-up, one screen or dialogue each, in the order they run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,36 +15,31 @@ bool ask_printer(Run& run);
 
 // The LOG files on disk and the notes above the file-name prompt.
 void show_log_directory(Run& run);
-// Why a typed file name (already upper-cased) is refused; "" when it is not.
-std::string file_name_fault(std::string_view name);
-// Asks until a base name is accepted; two empty entries end the program.
-std::string ask_base_name(Run& run);
+// Asks until a base name is accepted; none after two empty entries (the
+// operator quits).
+std::optional<std::string> ask_base_name(Run& run);
 
 // The mode screen with the clock check; returns the logging mode 1 or 2,
-// or ends the program through the exit routine for 3.
-LoggingMode ask_logging_mode(Run& run);
+// none for 3 (the run ends to set the clock).
+std::optional<LoggingMode> ask_logging_mode(Run& run);
 
-// A LOG file of a few bytes that holds no QSO: says so and ends the program.
-[[noreturn]] void refuse_log_without_qsos(Run& run);
-// The file menu: 1 for a new log, 2 to retrieve; 3 ends the program.
+// A LOG file of a few bytes that holds no QSO: says so; the run ends.
+void refuse_log_without_qsos(Run& run);
+// The file menu: 1 for a new log, 2 to retrieve, 3 to cancel (the run ends).
 int ask_file_menu(Run& run, bool exists);
 
 // Reads the LOG file into the QSO table with its screens, rebuilds the
 // per-band values and the printout position. A file that cannot be read,
-// ends inside a record or holds more QSOs than the table is reported and the
-// program ends; the file is never changed.
-void load_log(Run& run);
-struct LogFault;
-// Why the logger cannot go on with the LOG file `name`, in lines to show.
-std::vector<std::string> log_fault_reasons(const std::string& name, const LogFault& fault);
+// ends inside a record or holds more QSOs than the table is reported and
+// the answer is false (the run ends); the file is never changed.
+bool load_log(Run& run);
 
 // A new log: start date, contest menu, header record on disk and, with the
-// printer in use, the first page header of the per-QSO printout.
-void choose_contest(Run& run);
+// printer in use, the first page header of the per-QSO printout. False when
+// the header cannot be written (reported; the run ends).
+bool choose_contest(Run& run);
 // The LOG file cannot take a QSO: says so and waits for a key.
 void report_log_not_writable(Run& run);
-// Its line: "NAME.LOG cannot be written to disk: nothing can be logged."
-std::string log_not_writable_text(const std::string& log_file_name);
 // A retrieved log: the contest settings from its header record.
 void restore_contest(Run& run);
 

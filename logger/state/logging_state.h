@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "state/logging_layout.h"
+
 namespace kestrel {
 
 struct LoggingState {
@@ -12,7 +14,7 @@ struct LoggingState {
   std::string band_filler;  // blanks that bring the band text to six characters
   bool band_set = false;
   int entry_counter = 0;  // entries since the command panel; 0 while it is on the screen
-  int top_offset = 7;
+  int top_offset = kLoggingLayout.top_with_panel;
   std::string entry;  // the entry text typed so far
   bool typing = false;
   bool marker_redraw = false;

@@ -23,7 +23,7 @@ struct RunSettings {
   bool printer_in_use = false;
   LoggingMode logging_mode = LoggingMode::kRealTime;
   std::string base_name;
-  std::string log_file_name;  // base name + ".LOG"
+  std::string log_file_name;  // log_file_name(base_name)
   bool retrieved = false;
   std::string program_title = "KESTREL  v5.2";
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "closing.h"
 #include "harness/big_log.h"
 #include "kestsubs/check_sheets.h"
 #include "print/log_sheets.h"
@@ -73,7 +74,8 @@ void EverySheetOf9999Qsos(benchmark::State& state) {
     keys.keys = {"1",  "2", "3", "4", "5", "\r", "\r", "\r", "\r", "\r",
                  "\r", "6", "1", "2", "9", "6",  "\r", "\r", "8",  "9"};
     try {
-      kestrel::enter_print_menu(*run, false);
+      kestrel::run_print_menu(*run, false);
+      kestrel::close_run(*run);
     } catch (const con::ProgramEnded&) {
     }
   }

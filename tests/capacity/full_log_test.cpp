@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "closing.h"
 #include "edit/log_changes.h"
 #include "harness/big_log.h"
 #include "logging/logging_fixture.h"
@@ -119,7 +120,8 @@ TEST(FullLog, EverySheetKeepsItsColumnsPagesAndTotals) {
   keys.type("6").line("1296").enter().type("8");
   harness::LoggerRun r = harness::run_logger({}, keys, [&](kestrel::Run& run) {
     print_fixture::fill(run, full_log(), harness::Contest{});
-    kestrel::enter_print_menu(run, false);
+    kestrel::run_print_menu(run, false);
+    kestrel::close_run(run);
   });
   std::string printed = r.program.printed();
   std::replace(printed.begin(), printed.end(), '\f', '\n');

@@ -148,9 +148,8 @@ TEST(LogLoad, UnreadableFileIsReportedAndEndsTheProgram) {
   harness::LoggerRun r = harness::run_logger({}, con::Script{}.key("x"), [](kestrel::Run& run) {
     std::filesystem::create_directory("TEST.LOG");  // opens, but does not read
     run.settings.log_file_name = "TEST.LOG";
-    kestrel::load_log(run);
+    EXPECT_FALSE(kestrel::load_log(run));
   });
-  EXPECT_EQ(r.program.status, 1);
   EXPECT_NE(r.program.screen_dump().find("TEST.LOG cannot be read from disk."), std::string::npos);
 }
 

@@ -363,7 +363,8 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
        "kestrel-export: --band-start goes with --day-change-by-band (see --help)\n"},
       {{},
        {"../E"},
-       "kestrel-export: BASENAME must be 1 to 8 letters, digits, - or _, without extension\n"},
+       "kestrel-export: BASENAME must be 1 to 8 characters of a plain file name, without "
+       "extension\n"},
   };
   for (const Case& c : cases) {
     ExportRun r = run_export(c.files, c.args);
@@ -382,6 +383,17 @@ TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
   ExportRun help = run_export({}, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--day-change-by-band"), std::string::npos);
+}
+
+// Any name the logger takes for a log is one the export takes: # and other
+// characters of a plain file name too.
+TEST(Export, LogNamedAsTheLoggerAllows) {
+  for (const std::string name : {"W1AW#2", "93JUN&VH", "R1+FN31"}) {
+    ExportRun r = run_export(
+        {{name + ".LOG", fixture("JUNE93.LOG")}, {"NAME.DAT", fixture("NAME.DAT")}}, {name});
+    ASSERT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(r.dir->read(name + ".CBR"), fixture("JUNE93.CBR")) << name;
+  }
 }
 
 TEST(Export, SprintDefaultsToItsBandAndContestName) {

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "closing.h"
 #include "fuzz_input.h"
 #include "harness/logger_run.h"
 #include "logging/logging.h"
+#include "print/print_menu.h"
 #include "score/score.h"
 
 namespace {
@@ -53,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run->settings.base_name = "TEST";
         run->settings.log_file_name = "TEST.LOG";
         run->station.call = "QB5ABC";
-        kestrel::run_logging(*run);
+        const kestrel::LoggingEnd ended = kestrel::run_logging(*run);
+        kestrel::run_print_menu(*run, ended == kestrel::LoggingEnd::kFormFeed);
+        return kestrel::close_run(*run);
       },
       fuzz::keys_of(keys));
   fuzz::require_whole_file("TEST.LOG", 3);

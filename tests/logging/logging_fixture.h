@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "closing.h"
 #include "harness/logger_run.h"
 #include "logging/logging.h"
+#include "print/print_menu.h"
 #include "score/score.h"
 
 namespace logging_test {
@@ -62,7 +64,8 @@ inline harness::Files with_log_file(const Log& log) {
   return files;
 }
 
-// The log in memory, then the logging screen until the script ends.
+// The log in memory, then the logging screen and the print menu until the
+// script ends.
 inline void start_logging(kestrel::Run& run, const Log& log) {
   harness::fill_log(run, log.contest, log.qsos);
   kestrel::set_point_table(run.score, log.contest.code);
@@ -73,7 +76,9 @@ inline void start_logging(kestrel::Run& run, const Log& log) {
   run.settings.log_file_name = kLogFile;
   run.station.call = log.station_call;
   if (log.prepare) log.prepare(run);
-  kestrel::run_logging(run);
+  const kestrel::LoggingEnd ended = kestrel::run_logging(run);
+  kestrel::run_print_menu(run, ended == kestrel::LoggingEnd::kFormFeed);
+  kestrel::close_run(run);
 }
 
 // The log in memory and on disk, then the logging screen until the script ends.

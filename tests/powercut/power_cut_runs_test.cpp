@@ -95,11 +95,11 @@ LoadedLog load_with_logger(const std::string& name, const std::string& bytes) {
         run.settings.log_file_name = name;
         out.without_qsos = !kestrel::log_holds_a_qso(name);
         if (out.without_qsos) return;
-        kestrel::load_log(run);
+        out.refused = !kestrel::load_log(run);
+        if (out.refused) return;
         for (int q = kestrel::kFirstQsoRecord; q <= kestrel::last_qso_record(run.log); ++q)
           out.calls.push_back(run.log.records[q].call);
       });
-  out.refused = r.program.status != 0;
   out.screen = r.program.screen_dump();
   return out;
 }

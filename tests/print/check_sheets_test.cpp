@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "closing.h"
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
 #include "print/print_menu.h"
@@ -34,7 +35,8 @@ std::string check_sheets_of(const std::vector<QsoRecord>& qsos, int extra_band_i
   harness::LoggerRun r = harness::run_logger({}, con::Script{}.type("19"), [&](kestrel::Run& run) {
     print_fixture::fill(run, qsos);
     if (extra_band_in_use) run.log.band_in_use[extra_band_in_use] = 1;
-    kestrel::enter_print_menu(run, false);
+    kestrel::run_print_menu(run, false);
+    kestrel::close_run(run);
   });
   EXPECT_FALSE(r.program.script_ended);
   return r.program.printed();

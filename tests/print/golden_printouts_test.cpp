@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "closing.h"
 #include "print/print_fixture.h"
 #include "print/print_menu.h"
 
@@ -26,7 +27,8 @@ TEST_P(GoldenPrintout, MatchesTheReviewedPrintout) {
   harness::LoggerRun r =
       harness::run_logger(files, con::Script{}.type(g.keys).type("9"), [](kestrel::Run& run) {
         print_fixture::fill(run);
-        kestrel::enter_print_menu(run, false);
+        kestrel::run_print_menu(run, false);
+        kestrel::close_run(run);
       });
   ASSERT_FALSE(r.program.script_ended) << r.program.screen_dump();
   if (std::getenv("KESTREL_UPDATE_GOLDEN")) {

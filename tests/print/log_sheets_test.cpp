@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "closing.h"
 #include "harness/logger_run.h"
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
@@ -87,7 +88,8 @@ harness::LoggerRun from_menu(const std::vector<QsoRecord>& qsos, const std::stri
                              [&](kestrel::Run& run) {
                                print_fixture::fill(run, qsos);
                                run.settings.logging_mode = logging_mode;
-                               kestrel::enter_print_menu(run, false);
+                               kestrel::run_print_menu(run, false);
+                               kestrel::close_run(run);
                              });
 }
 
@@ -142,7 +144,8 @@ TEST(LogInEntryOrder, NoteScreenTellsToPrintTheLogByBand) {
                            qsos_at("144", 1, 2100), qsos_at("144", 1, 2000)});
   harness::LoggerRun r = harness::run_logger({}, con::Script{}.type("4"), [&](kestrel::Run& run) {
     print_fixture::fill(run, log);
-    kestrel::enter_print_menu(run, false);
+    kestrel::run_print_menu(run, false);
+    kestrel::close_run(run);
   });
   const harness::ProgramRun& p = r.program;
   EXPECT_EQ(p.line(3), "         ***** Please note *****");
@@ -189,7 +192,8 @@ TEST(LogForOneBand, KeepsTheByBandPageNumbersAfterAMistypedBand) {
   harness::LoggerRun r =
       harness::run_logger({}, con::Script{}.type("614\r903\r432\r1\r16\r9"), [](kestrel::Run& run) {
         print_fixture::fill(run);
-        kestrel::enter_print_menu(run, false);
+        kestrel::run_print_menu(run, false);
+        kestrel::close_run(run);
       });
   const std::vector<std::string> lines = lines_of(r.program.printed());
   EXPECT_EQ(lines[0], kPageLine + "LOG  Page  5  of  6  Pages");
@@ -201,13 +205,15 @@ TEST(LogForOneBand, StartDateEntryHasItsOwnCancelLineAndAnEmptyBandReturns) {
   harness::LoggerRun r =
       harness::run_logger({}, con::Script{}.type("6144\r"), [](kestrel::Run& run) {
         print_fixture::fill(run);
-        kestrel::enter_print_menu(run, false);
+        kestrel::run_print_menu(run, false);
+        kestrel::close_run(run);
       });
   EXPECT_EQ(r.program.line(7), "    [ Enter ] = 01/16   [ C ] to Cancel");
   harness::LoggerRun back =
       harness::run_logger({}, con::Script{}.type("6\r9"), [](kestrel::Run& run) {
         print_fixture::fill(run);
-        kestrel::enter_print_menu(run, false);
+        kestrel::run_print_menu(run, false);
+        kestrel::close_run(run);
       });
   EXPECT_FALSE(back.program.script_ended);
   EXPECT_EQ(back.program.printed(), "");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "closing.h"
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
 
@@ -18,7 +19,8 @@ harness::LoggerRun print_menu(const std::string& keys, bool printer, bool form_f
     run.settings.printer_in_use = printer;
     run.station.call = station_call;
     run.beams.records.push_back({"Q1AW", "45"});
-    kestrel::enter_print_menu(run, form_feed);
+    kestrel::run_print_menu(run, form_feed);
+    kestrel::close_run(run);
   });
 }
 

@@ -2,6 +2,7 @@
 // page rule, the QSO rate by hour and the equipment list from EQUIP.DAT.
 #include <gtest/gtest.h>
 
+#include "closing.h"
 #include "print/print_fixture.h"
 #include "print/print_lines.h"
 #include "print/print_menu.h"
@@ -25,7 +26,8 @@ std::vector<std::string> printout(const std::string& keys, const std::vector<Qso
       harness::run_logger(files, con::Script{}.type(keys).type("9"), [&](kestrel::Run& run) {
         print_fixture::fill(run, qsos, kind);
         if (adjust) adjust(run);
-        kestrel::enter_print_menu(run, false);
+        kestrel::run_print_menu(run, false);
+        kestrel::close_run(run);
       });
   EXPECT_FALSE(r.program.script_ended);
   return lines_of(r.program.printed());

@@ -4,7 +4,9 @@
 #   start    - scripts/start.sh tells what it does and shows the build's own
 #              progress before the logger starts (a stand-in build here);
 #   ignored  - contest files made in the top folder are ignored by git, the
-#              tracked test files are not.
+#              tracked test files are not;
+#   layers   - the layer check passes on the tree and fails on one include
+#              planted in any folder from a floor it does not stand on.
 set -euo pipefail
 case_name=$1
 top=$2
@@ -63,9 +65,36 @@ check_ignored() {
   done
 }
 
+check_layers() {
+  mkdir -p "$work/tree"
+  cp -r "$top/scripts" "$top/console" "$top/logger" "$top/export" "$top/headings" "$top/rigroll" \
+    "$top/gridblocks" "$work/tree/"
+  bash "$work/tree/scripts/check_layers.sh" || fail "the layer check fails on the tree itself"
+  local planted folder header file out
+  # A folder and a header it must not include.
+  for planted in console:data/log_tables.h logger/data:console.h logger/score:run.h \
+    logger/digital:console.h logger/state:run.h logger:print/print_menu.h \
+    logger/kestsubs:print/print_menu.h logger/print:logging/logging.h \
+    logger/aids:print/print_menu.h logger/edit:aids/beams.h logger/logging:startup/startup.h \
+    logger/startup:logging/logging.h export:run.h headings:data/log_tables.h \
+    rigroll:data/log_tables.h gridblocks:run.h; do
+    folder=${planted%%:*}
+    header=${planted#*:}
+    file=$(ls "$work/tree/$folder"/*.h | head -1)
+    cp "$file" "$work/saved.h"
+    echo "#include \"$header\"" >>"$file"
+    if out=$(bash "$work/tree/scripts/check_layers.sh" 2>&1); then
+      fail "$folder may include $header"
+    fi
+    grep -qF "includes $header" <<<"$out" || fail "the check of $folder says: $out"
+    cp "$work/saved.h" "$file"
+  done
+}
+
 case "$case_name" in
   start) check_start ;;
   ignored) check_ignored ;;
+  layers) check_layers ;;
   *) fail "no such case: $case_name" ;;
 esac
 echo "passed: $case_name"

@@ -126,8 +126,7 @@ TEST(NewLog, HeaderThatCannotBeWrittenIsReported) {
       std::move(dir),
       [](con::Console& c) {
         auto run = std::make_unique<kestrel::Run>(c);
-        kestrel::run_startup(*run);
-        return 0;
+        return kestrel::run_startup(*run).status;
       },
       to_file_menu("new").type("1").type("2").key("x"));
   EXPECT_EQ(p.status, 1);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "closing.h"
 #include "harness/logger_run.h"
 #include "startup/startup.h"
 
@@ -18,12 +19,19 @@ inline con::Script to_file_menu(const std::string& name, char mode = '1') {
   return to_file_name().line(name).type(std::string(1, mode));
 }
 
-// Start-up alone (not the logging that follows), so that the test sees the
+// Start-up alone (not the logging that follows, only the end of the run
+// that its mode screen can go on to), so that the test sees the
 // run state and the last screen of start-up.
 inline harness::LoggerRun start(const harness::Files& files, con::Script script,
                                 double clock = harness::default_clock()) {
   return harness::run_logger(
-      files, std::move(script), [](kestrel::Run& run) { kestrel::run_startup(run); }, clock);
+      files, std::move(script),
+      [](kestrel::Run& run) {
+        // The mode screen's 3 goes on to the end of the run.
+        if (kestrel::run_startup(run).next == kestrel::StartupEnd::Next::kClosing)
+          kestrel::close_run(run);
+      },
+      clock);
 }
 
 // Where a text stands on the screen: "row:col", or "" when it is not there.
