@@ -3,19 +3,18 @@
 // moment it asks for, so a slow or silent daemon never holds up a key.
 #include "logging/rig.h"
 
-#include <algorithm>
-
 #include "colours.h"
 #include "console.h"
 #include "rig/calling_frequencies.h"
 #include "rig/rig_status.h"
+#include "state/logging_layout.h"
 
 namespace kestrel {
 namespace {
 
-constexpr int kRigRow = 24;
-constexpr int kRigColumn = 56;  // the field runs from here to column 79
-constexpr int kRigFieldWidth = con::kCols - kRigColumn;
+constexpr int kRigRow = kLoggingLayout.notice_row;
+constexpr int kRigColumn = kLoggingLayout.rig_column;
+constexpr int kRigFieldWidth = con::kCols - kRigColumn;  // to column 79, a blank after
 
 int64_t clock_ms(con::Console& c) {
   return static_cast<int64_t>(c.backend.now() * 1000);
