@@ -3,8 +3,10 @@
 
 #include <optional>
 
+#include "console.h"
 #include "data/log_tables.h"
 #include "datagrams.h"
+#include "net/station_client.h"
 #include "records.h"
 
 namespace kestrel {
@@ -42,6 +44,7 @@ std::string add_transverter(RigOptions& rig, const Transverter& t) {
 CommandLine parse_command_line(const std::vector<std::string>& args) {
   CommandLine line;
   bool transverters_given = false;
+  std::string credentials_file;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::optional<std::string> value;
@@ -83,12 +86,36 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       why = add_transverter(line.rig, *t);
       if (!why.empty()) return refused("--transverter: " + why);
       transverters_given = true;
+    } else if (arg == "--net" || arg == "--position" || arg == "--net-credentials") {
+      if (i + 1 == args.size()) return refused(arg + " needs a value");
+      const std::string value = args[++i];
+      if (arg == "--net") {
+        line.net.urls = net_urls(value);
+        if (line.net.urls.empty())
+          return refused(
+              "--net takes nats://HOST:PORT or tls://HOST:PORT, several separated by commas");
+      } else if (arg == "--position") {
+        line.net.position = con::upper_case(value);
+        if (!is_position_name(line.net.position))
+          return refused("--position takes a name of 1 to 8 letters and digits, as 6M");
+      } else {
+        credentials_file = value;
+      }
     } else {
       return refused("unknown option " + arg + " (kestrel --help lists the options)");
     }
   }
   if (!line.rig.use && (line.rig.qsy || transverters_given))
     return refused("--rig-qsy and the transverters need --rig");
+  if (line.net.urls.empty() != line.net.position.empty())
+    return refused("--net and --position go together");
+  if (!credentials_file.empty()) {
+    if (line.net.urls.empty()) return refused("--net-credentials goes with --net");
+    std::string error;
+    const std::optional<NetCredentials> credentials = read_credentials(credentials_file, error);
+    if (!credentials) return refused("--net-credentials " + error);
+    line.net.credentials = *credentials;
+  }
   return line;
 }
 
@@ -96,6 +123,7 @@ std::string help_text() {
   return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx]\n"
          "               [--rig [ADDRESS:PORT] [--rig-qsy] [--transverters FILE]\n"
          "                [--transverter BAND=IF_LOW-IF_HIGH:OFFSET ...]]\n"
+         "               [--net URL[,URL...] --position NAME [--net-credentials FILE]]\n"
          "\n"
          "The contest logger. Start it in the directory of your contest files;\n"
          "everything else is asked on the screen.\n"
@@ -111,6 +139,16 @@ std::string help_text() {
          "                        setting); default 127.0.0.1:2237. A multicast\n"
          "                        group such as 224.0.0.1:2237 is joined.\n"
          "  --no-wsjtx            do not listen for WSJT-X\n"
+         "  --net URL[,URL...]    share this position's QSOs with the station's other\n"
+         "                        positions through the NATS servers at the URLs\n"
+         "                        (nats://HOST:PORT or tls://HOST:PORT; several for a\n"
+         "                        cluster): dupes, worked-before lines, new grids and\n"
+         "                        the score are the station's; ST lists the positions\n"
+         "  --position NAME       this position's name on the net, 1 to 8 letters and\n"
+         "                        digits (6M, OP2)\n"
+         "  --net-credentials FILE  the \"user NAME\" and \"password TEXT\" lines, or a\n"
+         "                        \"token TEXT\" line, to sign in with; the file must be\n"
+         "                        readable by its owner alone (chmod 600)\n"
          "\n"
          "With --rig, in real-time logging, it reads the radio through its control\n"
          "daemon (rigctld) twice a second: at the call-sign prompt with nothing\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/digital_state.h"
+#include "state/net_state.h"
 #include "state/rig_state.h"
 
 namespace kestrel {
@@ -14,6 +15,7 @@ namespace kestrel {
 struct CommandLine {
   DigitalOptions digital;
   RigOptions rig;
+  NetOptions net;
   bool help = false;
   std::string error;  // one line when the options cannot be used
 };

@@ -11,6 +11,7 @@
 #include "state/aids_state.h"
 #include "state/digital_state.h"
 #include "state/logging_state.h"
+#include "state/net_state.h"
 #include "state/printout_state.h"
 #include "state/rig_state.h"
 #include "state/settings.h"
@@ -31,6 +32,7 @@ struct Run {
   AidsState aids;
   DigitalState digital;
   RigRun rig;
+  StationNetState station_net;
 };
 
 }  // namespace kestrel

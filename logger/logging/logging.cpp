@@ -7,6 +7,7 @@
 #include "logging/logging_steps.h"
 #include "logging/rig.h"
 #include "logging/rover.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -51,6 +52,7 @@ LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   begin_digital_logging(run);
   start_rig(run);
+  join_station_net_now(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {

@@ -10,6 +10,7 @@
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rig.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -91,6 +92,7 @@ std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run) {
   long shown_second = -1;
   show_digital_lines(run);
   draw_rig_line(run, true);
+  draw_net_lines(run);
   for (;;) {
     draw_prompt(run);
     std::string key;
@@ -101,6 +103,7 @@ std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run) {
       if (key.empty() && digital_qsos_to_log(run)) return log_waiting_digital_qsos(run);
       if (key.empty()) {
         draw_digital_notice(run);
+        draw_net_lines(run);
         draw_rig_line(run, false);
         if (l.entry.empty()) {
           if (std::optional<std::string> band = band_the_rig_is_on(run)) return BandOfTheRig{*band};

@@ -43,8 +43,11 @@ void start_rig(Run& run) {
   rig.link->start(clock_ms(c));
   watch_rig(run);
   // Between two keys, whatever dialogue is up: it only reads and answers,
-  // the screen is the dialogue's.
-  c.peers_woke = [&run](const std::vector<con::ReadyPeer>& ready, bool) {
+  // the screen is the dialogue's. Another peer's callback keeps its turn.
+  auto other_peers = c.peers_woke;
+  c.peers_woke = [&run, other_peers](const std::vector<con::ReadyPeer>& ready, bool woken) {
+    if (other_peers) other_peers(ready, woken);
+    if (!run.rig.link) return;  // logging has ended
     RigLink& link = *run.rig.link;
     short revents = 0;
     for (const con::ReadyPeer& peer : ready) {
@@ -61,7 +64,6 @@ void stop_rig(Run& run) {
   con::Console& c = run.console;
   if (rig.watched_fd >= 0) con::unwatch_peer(c, rig.watched_fd);
   rig.watched_fd = -1;
-  c.peers_woke = nullptr;
   c.wake_at = 0;
   rig.link.reset();
 }

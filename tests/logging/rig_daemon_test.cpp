@@ -181,7 +181,7 @@ TEST(RigDaemon, ARigKilledRestartedOrTalkingNonsenseIsALineOnRow24) {
   harness::LoggerRun ended = run_with_rig({}, Script{}.line("144").idle(2).line("pw").idle(2),
                                           rig_at(fake.port(), {}, false, {}));
   EXPECT_EQ(ended.run->rig.link, nullptr);
-  EXPECT_FALSE(ended.program.console->peers_woke);
+  EXPECT_EQ(ended.program.console->wake_at, 0);
 
   harness::FakeRigctld nonsense({.garbage = true, .frequency_hz = 432'100'000});
   harness::LoggerRun g =
