@@ -52,6 +52,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       line.help = true;
     } else if (arg == "--no-wsjtx") {
       line.digital.listen = false;
+    } else if (arg == "--no-highlights") {
+      line.digital.highlights = false;
     } else if ((value = value_of("--wsjtx", args, i))) {
       if (value->empty()) return refused("--wsjtx needs an address and port");
       if (!con::parse_address_and_port(*value, line.digital.address, line.digital.port))
@@ -120,7 +122,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string help_text() {
-  return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx]\n"
+  return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx] [--no-highlights]\n"
          "               [--rig [ADDRESS:PORT] [--rig-qsy] [--transverters FILE]\n"
          "                [--transverter BAND=IF_LOW-IF_HIGH:OFFSET ...]]\n"
          "               [--net URL[,URL...] --position NAME [--net-credentials FILE]]\n"
@@ -135,10 +137,16 @@ std::string help_text() {
          "moment it arrives: one the logger was stopped before it could log is\n"
          "logged when the log is next retrieved in real time.\n"
          "\n"
+         "It also judges every station WSJT-X decodes against the log on the band\n"
+         "of WSJT-X's dial: the command FT lists the last two periods' decodes,\n"
+         "new grids first, and WSJT-X colours them (new grid, new call, dupe)\n"
+         "when its \"Accept UDP requests\" setting is ticked.\n"
+         "\n"
          "  --wsjtx ADDRESS:PORT  listen there for WSJT-X (its \"UDP Server\"\n"
          "                        setting); default 127.0.0.1:2237. A multicast\n"
          "                        group such as 224.0.0.1:2237 is joined.\n"
          "  --no-wsjtx            do not listen for WSJT-X\n"
+         "  --no-highlights       do not colour WSJT-X's decodes\n"
          "  --net URL[,URL...]    share this position's QSOs with the station's other\n"
          "                        positions through the NATS servers at the URLs\n"
          "                        (nats://HOST:PORT or tls://HOST:PORT; several for a\n"

@@ -9,6 +9,7 @@
 #include "data/station_data.h"
 #include "score/score_state.h"
 #include "state/aids_state.h"
+#include "state/band_activity_state.h"
 #include "state/digital_state.h"
 #include "state/logging_state.h"
 #include "state/net_state.h"
@@ -32,6 +33,7 @@ struct Run {
   AidsState aids;
   DigitalState digital;
   RigRun rig;
+  BandActivityState band_activity;
   StationNetState station_net;
 };
 

@@ -3,6 +3,7 @@
 #include "logging/logging.h"
 
 #include "aids/beams.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rig.h"
@@ -53,6 +54,7 @@ LoggingEnd run_logging(Run& run) {
   begin_digital_logging(run);
   start_rig(run);
   join_station_net_now(run);
+  start_band_watch(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {
@@ -70,6 +72,7 @@ LoggingEnd run_logging(Run& run) {
       // is no longer read.
       end_digital_logging(run);
       stop_rig(run);
+      end_band_watch(run);
       return redraw == Redraw::kEndLogging ? LoggingEnd::kFormFeed : LoggingEnd::kNoFormFeed;
     }
   }

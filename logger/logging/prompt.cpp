@@ -7,6 +7,7 @@
 #include "aids/alarms.h"
 #include "colours.h"
 #include "console.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rig.h"
@@ -104,6 +105,7 @@ std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run) {
       if (key.empty()) {
         draw_digital_notice(run);
         draw_net_lines(run);
+        draw_band_notice(run);
         draw_rig_line(run, false);
         if (l.entry.empty()) {
           if (std::optional<std::string> band = band_the_rig_is_on(run)) return BandOfTheRig{*band};
@@ -119,6 +121,7 @@ std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run) {
       draw_idle_line(run);
     }
     if (key[0] == kEnter && key.size() == 1) {
+      draw_band_notice(run, true);
       l.typing = true;
       return l.entry;
     }
