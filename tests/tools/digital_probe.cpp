@@ -38,20 +38,6 @@ using tools::Clock;
 using tools::cpu_seconds;
 using tools::Pane;
 
-double cpu_seconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
-  text = text.substr(text.rfind(')') + 2);
-  std::vector<std::string> fields;
-  for (size_t at = 0; at < text.size();) {
-    const size_t space = text.find(' ', at);
-    fields.push_back(text.substr(at, space - at));
-    at = space == std::string::npos ? text.size() : space + 1;
-  }
-  return (std::stod(fields[11]) + std::stod(fields[12])) /
-         static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 uint32_t this_period_ms() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 86'400'000;
