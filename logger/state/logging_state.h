@@ -25,6 +25,8 @@ class PanelCount {
     if (entries_ == 2) return PanelStep::kFirstScreen;
     return entries_ < kComesBack ? PanelStep::kLaterEntry : PanelStep::kDue;
   }
+  // The entries counted since the panel was drawn.
+  int entries() const { return entries_; }
   // The panel is on the screen.
   void panel_shown() { entries_ = 0; }
   // One entry (or the status redraw of the first) is counted.
