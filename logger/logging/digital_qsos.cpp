@@ -3,6 +3,7 @@
 // has passed the checks typed input passes.
 #include "logging/digital_qsos.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -269,6 +270,27 @@ void hand_over_startup_qsos(Run& run) {
   if (!to_hand_over.empty()) hand_over(run, kStartupJournal, to_hand_over, journal_in_use(run));
 }
 
+// On a rover's move: the QSOs waiting in the journal of the grid left go
+// on to the new grid's, where they are logged; a QSO logged in one log is
+// then still to log in no other log's journal.
+void hand_over_waiting_qsos(Run& run) {
+  DigitalState& d = run.digital;
+  const std::string name = journal_in_use(run);
+  std::map<std::string, std::vector<ReceivedQso>> by_journal;
+  for (const auto* queue : {&d.waiting, &d.not_saved}) {
+    for (const WaitingQso& w : *queue) {
+      if (!w.journal.empty() && w.journal != name) by_journal[w.journal].push_back(w.qso);
+    }
+  }
+  for (const auto& [journal, qsos] : by_journal) {
+    if (!hand_over(run, journal, qsos, name)) continue;
+    // The new grid's journal has them to log from now on.
+    for (auto* queue : {&d.waiting, &d.not_saved}) {
+      std::erase_if(*queue, [&](const WaitingQso& w) { return w.journal == journal; });
+    }
+  }
+}
+
 // QSOs the disk refused go back to the head of the queue once the LOG file
 // has taken a QSO since, or after a while.
 void retry_not_saved(Run& run) {
@@ -349,13 +371,18 @@ void take_datagrams(Run& run, const std::vector<std::string>& datagrams) {
 
 void take_unsettled_qsos(Run& run) {
   DigitalState& d = run.digital;
+  hand_over_waiting_qsos(run);
   const std::string name = journal_in_use(run);
   const std::optional<JournalStart> journal = read_journal_start(name);
   if (!journal) return;
   // The latest received, at most as many as are remembered, in one pass: one
   // remembered twice only takes a place.
   for (const ReceivedQso& qso : journal->received) remember(d, qso);
-  const std::vector<ReceivedQso>& unsettled = journal->still_to_log;
+  const std::vector<bool> held = handed_on_already(*journal);
+  std::vector<ReceivedQso> unsettled, settled;
+  for (size_t i = 0; i < held.size(); ++i)
+    (held[i] ? settled : unsettled).push_back(journal->still_to_log[i]);
+  write_journal(run, name, handed_on_entries(settled));
   if (unsettled.empty()) return;
   if (run.settings.logging_mode != LoggingMode::kRealTime) {
     // They wait in the journal for the next logging in real time.

@@ -56,6 +56,75 @@ Files files_of(const harness::ProgramRun& run, const std::vector<std::string>& n
   return files;
 }
 
+// ---- A rover's move with a QSO waiting ----
+
+const std::vector<std::string> kRoverFiles{"R1FN31.LOG", "R1FN31.DIG", "R1FN32.LOG",
+                                           "R1FN32.DIG", "R1.MOV",     logging_test::kLogFile};
+constexpr int kInFn31 = 99;  // QSOs of FN31's log beforehand
+
+// Logging in the grid log `base` as the files hold it (FN31's log, when
+// there is none yet, with 99 QSOs).
+logging_test::Log in_grid(const std::string& base, const Files& files) {
+  logging_test::Log log;
+  log.files = files;
+  const auto found = files.find(base + ".LOG");
+  if (found == files.end()) {
+    log.qsos = logging_test::new_grids("144", kInFn31);
+    log.files[base + ".LOG"] = logging_test::file_bytes(log);
+  } else {
+    const std::vector<std::string> items = con::parse_items(found->second);
+    for (size_t i = 3; i + 2 < items.size(); i += 3)
+      log.qsos.push_back({items[i], items[i + 1], items[i + 2]});
+  }
+  log.retrieved = !log.qsos.empty();
+  log.prepare = [base](kestrel::Run& run) {
+    run.settings.base_name = base;
+    run.settings.log_file_name = base + ".LOG";
+  };
+  return log;
+}
+
+TEST(DigitalQsosHandedOn, AQsoWaitingAtARoversMoveEndsInOneGridLogAfterAStopAtAnyMoment) {
+  const logging_test::Log first = in_grid("R1FN31", {});
+  // Q2BB arrives in FN31, whose LOG file the disk refuses; the rover moves
+  // to FN32 and Q2BB is logged there.
+  std::shared_ptr<harness::DiskFullAfter> full;
+  const size_t fn31_bytes = logging_test::file_bytes(first).size();
+  Script keys = Script{}.idle(1).meanwhile(
+      [&] { full = std::make_shared<harness::DiskFullAfter>(fn31_bytes); });
+  keys.datagram(sent("Q2BB", 0)).idle(6).meanwhile([&] { full.reset(); });
+  keys.line("movefn32").idle(1);
+  harness::FileJournal journal;
+  const harness::LoggerRun r = logging_test::run_logging(first, keys);
+  full.reset();
+  const std::vector<con::FileCall> calls = journal.calls;
+  const Files after = files_of(r.program, kRoverFiles);
+  ASSERT_TRUE(received_in(after, "R1FN31.DIG", "Q2BB"));
+  ASSERT_EQ(times_logged(after, "R1FN31.LOG", "Q2BB"), 0) << r.program.screen_dump();
+  ASSERT_EQ(times_logged(after, "R1FN32.LOG", "Q2BB"), 1) << r.program.screen_dump();
+
+  const harness::PowerCutTally tally = harness::check_power_cuts(
+      logging_test::with_log_file(first), calls, 0, [](const CutState& s) {
+        if (!received_in(s.files, "R1FN31.DIG", "Q2BB")) return std::string();
+        // Back in FN31 first, then on to FN32 again: each logs what its
+        // journal leaves it to log.
+        const harness::LoggerRun in_fn31 =
+            logging_test::run_logging(in_grid("R1FN31", s.files), Script{}.line("144").idle(1));
+        const Files then = files_of(in_fn31.program, kRoverFiles);
+        if (!then.count("R1FN32.LOG")) return std::string();
+        const harness::LoggerRun in_fn32 =
+            logging_test::run_logging(in_grid("R1FN32", then), Script{}.line("144").idle(1));
+        const Files end = files_of(in_fn32.program, kRoverFiles);
+        const int n =
+            times_logged(end, "R1FN31.LOG", "Q2BB") + times_logged(end, "R1FN32.LOG", "Q2BB");
+        if (n > 1) return "Q2BB logged in both grid logs\n" + in_fn31.program.screen_dump();
+        if (n == 0) return "Q2BB received and lost\n" + in_fn32.program.screen_dump();
+        return std::string();
+      });
+  EXPECT_GT(tally.states, 0);
+  EXPECT_EQ(tally.broken, 0) << (tally.faults.empty() ? "" : tally.faults[0]);
+}
+
 // ---- The start-up journal's hand-over ----
 
 const Files kStation{
