@@ -24,7 +24,22 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
   std::optional<ContestLog> log;
   std::optional<std::vector<SubmittedQso>> qsos;
   std::vector<std::string> warnings;
-  if (options.rover) {
+  std::vector<std::pair<std::string, int>> position_qsos;
+  if (options.positions || !options.net_urls.empty()) {
+    std::optional<kestrel::StationData> station = station_of(options, error);
+    std::optional<StationSubmission> station_log;
+    if (station)
+      station_log = options.positions ? positions_submission(options, *station, error)
+                                      : net_submission(options, *station, error);
+    if (!station_log) {
+      err += "kestrel-export: " + error + "\n";
+      return 1;
+    }
+    log = std::move(station_log->log);
+    qsos = std::move(station_log->qsos);
+    warnings = station_log->warnings;
+    position_qsos = station_log->position_qsos;
+  } else if (options.rover) {
     std::optional<kestrel::StationData> station = station_of(options, error);
     std::optional<RoverSubmission> rover;
     if (station) rover = rover_submission(options, *station, error);
@@ -60,6 +75,8 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
   }
   out += output + ": " + std::to_string(qsos->size()) + " QSOs, claimed score " +
          std::to_string(log->claimed_score) + "\n" + band_summary(*log, *qsos);
+  for (const auto& [position, count] : position_qsos)
+    out += "  position " + position + ": " + std::to_string(count) + " QSOs\n";
   return 0;
 }
 

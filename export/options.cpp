@@ -4,6 +4,7 @@
 
 #include "data/grid_geometry.h"
 #include "data/log_names.h"
+#include "net/station_client.h"
 #include "submission.h"
 #include "text.h"
 
@@ -96,6 +97,8 @@ std::string contest_periods_text() {
 std::string usage_text() {
   return "usage: kestrel-export [options] BASENAME\n"
          "       kestrel-export --rover [options] BASENAME [BASENAME...]\n"
+         "       kestrel-export --positions [options] BASENAME BASENAME [BASENAME...]\n"
+         "       kestrel-export --net URL[,URL...] [--net-credentials FILE] [options] BASENAME\n"
          "Writes BASENAME.CBR, a Cabrillo 3.0 log, from BASENAME.LOG and NAME.DAT in the\n"
          "current directory (with --adif, BASENAME.ADI, an ADIF 3.1 file, instead).\n"
          "\n"
@@ -133,6 +136,18 @@ std::string usage_text() {
          "  --rover-category LIMITED|UNLIMITED\n"
          "                         CATEGORY-STATION ROVER-LIMITED or ROVER-UNLIMITED; a\n"
          "                         limited rover's QSOs above 432 MHz are left out\n"
+         "  --positions            one submission of a multi-operator station: the QSOs of\n"
+         "                         the positions' LOG files named (gathered in this\n"
+         "                         directory, one contest), in time order, a station\n"
+         "                         worked on one band at two positions scored once;\n"
+         "                         CATEGORY-OPERATOR MULTI-OP unless --operator says\n"
+         "                         otherwise; each position's QSOs on stdout\n"
+         "  --net URL[,URL...]     the same from the station net's stream on the NATS\n"
+         "                         servers (nats://HOST:PORT or tls://HOST:PORT), the\n"
+         "                         station of NAME.DAT and the contest of BASENAME.LOG\n"
+         "  --net-credentials FILE the user and password (\"user NAME\", \"password\n"
+         "                         TEXT\" lines) or \"token TEXT\" to sign in with; the\n"
+         "                         file must be readable by its owner alone\n"
          "  --help                 this text\n"
          "\n"
          "Dates: a QSO logged in real time is dated from the journal beside the LOG file,\n"
@@ -164,6 +179,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.day_change_by_band = true;
     } else if (arg == "--rover") {
       o.rover = true;
+    } else if (arg == "--positions") {
+      o.positions = true;
+    } else if (arg == "--net" || arg == "--net-credentials") {
+      if (i + 1 >= args.size()) {
+        parsed.error = arg + " needs a value (see --help)";
+        return parsed;
+      }
+      (arg == "--net" ? o.net_urls : o.net_credentials) = args[++i];
     } else if (arg == "--rover-category") {
       const std::string value = i + 1 < args.size() ? con::upper_case(args[i + 1]) : "";
       if (value != "LIMITED" && value != "UNLIMITED") {
@@ -197,9 +220,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       o.*(choice->field) = value;
+      if (choice->field == &Options::category_operator) o.operator_given = true;
     } else if (o.base_name.empty()) {
       o.base_name = con::upper_case(arg);
-    } else if (o.rover) {
+    } else if (o.rover || o.positions) {
       o.more_base_names.push_back(con::upper_case(arg));
     } else {
       parsed.error = "only one BASENAME, without extension (see --help)";
@@ -220,6 +244,18 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   }
   if (!o.rover_category.empty() && !o.rover) {
     parsed.error = "--rover-category goes with --rover (see --help)";
+  }
+  if (!o.net_urls.empty() && kestrel::net_urls(o.net_urls).empty()) {
+    parsed.error = "--net needs nats://HOST:PORT or tls://HOST:PORT, several separated by commas";
+  }
+  if (!o.net_credentials.empty() && o.net_urls.empty()) {
+    parsed.error = "--net-credentials goes with --net (see --help)";
+  }
+  if (int(o.rover) + int(o.positions) + int(!o.net_urls.empty()) > 1) {
+    parsed.error = "--rover, --positions and --net each make another submission: one of them";
+  }
+  if ((o.positions || !o.net_urls.empty()) && !o.operator_given) {
+    o.category_operator = "MULTI-OP";
   }
   if (o.rover) {
     o.category_station = o.rover_category.empty() ? "ROVER" : "ROVER-" + o.rover_category;

@@ -19,28 +19,9 @@ const kestrel::QsoRecord& header_of(const ContestLog& log) {
   return log.log->records[kestrel::kHeaderRecord];
 }
 
-std::string contest_text(const ContestLog& log) {
-  return "\"" + header_of(log).band + "\" (code " + header_of(log).call + ", from " +
-         header_of(log).grid_time + ")";
-}
-
 // The band a limited rover counts.
 bool limited_band(const SubmittedQso& q) {
   return kestrel::rover_counts_band(kestrel::RoverCategory::kLimited, q.band);
-}
-
-// The band totals of the submitted QSOs of all grid logs, in place of those
-// of one log: QSOs, and grids as band-and-grid pairs.
-void total_by_band(kestrel::LogTables& log, const std::vector<SubmittedQso>& qsos) {
-  log.band_in_use.fill(0);
-  log.qso_count.fill(0);
-  log.grid_count.fill(0);
-  std::set<std::pair<int, std::string>> pairs;
-  for (const SubmittedQso& q : qsos) {
-    log.band_in_use[q.band] = 1;
-    if (!q.duplicate) ++log.qso_count[q.band];
-    if (!q.grid.empty() && pairs.insert({q.band, q.grid}).second) ++log.grid_count[q.band];
-  }
 }
 
 // The moves of the rover, with a warning when the export must do without
@@ -73,6 +54,23 @@ std::string rover_call(const std::string& call) {
 }
 
 }  // namespace
+
+std::string contest_text(const ContestLog& log) {
+  return "\"" + header_of(log).band + "\" (code " + header_of(log).call + ", from " +
+         header_of(log).grid_time + ")";
+}
+
+void total_by_band(kestrel::LogTables& log, const std::vector<SubmittedQso>& qsos) {
+  log.band_in_use.fill(0);
+  log.qso_count.fill(0);
+  log.grid_count.fill(0);
+  std::set<std::pair<int, std::string>> pairs;
+  for (const SubmittedQso& q : qsos) {
+    log.band_in_use[q.band] = 1;
+    if (!q.duplicate) ++log.qso_count[q.band];
+    if (!q.grid.empty() && pairs.insert({q.band, q.grid}).second) ++log.grid_count[q.band];
+  }
+}
 
 std::optional<RoverSubmission> rover_submission(const Options& options,
                                                 const kestrel::StationData& station,

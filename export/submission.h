@@ -38,6 +38,13 @@ struct Options {
   bool rover = false;
   std::string rover_category;                // empty, LIMITED or UNLIMITED
   std::vector<std::string> more_base_names;  // the grid logs named after the first
+  // A multi-operator station's one submission: --positions, from the
+  // positions' LOG files named after --positions (more_base_names too), or
+  // --net, from the station net's stream with BASENAME's header.
+  bool positions = false;
+  std::string net_urls;         // --net: nats://HOST:PORT[,...]
+  std::string net_credentials;  // --net-credentials FILE
+  bool operator_given = false;  // --operator was on the command line
 };
 
 // The options of a command line (without the program name), or a one-line
@@ -189,6 +196,31 @@ struct RoverSubmission {
   std::vector<std::string> warnings;  // a missing moves file, QSOs left out
 };
 std::optional<RoverSubmission> rover_submission(const Options& options,
+                                                const kestrel::StationData& station,
+                                                std::string& error);
+
+// A log's contest as an error line names it: title, code and start date.
+std::string contest_text(const ContestLog& log);
+// The band totals of the submitted QSOs in place of those of one log: QSOs
+// but the duplicates, and grids as band-and-grid pairs.
+void total_by_band(kestrel::LogTables& log, const std::vector<SubmittedQso>& qsos);
+
+// A multi-operator station's positions as one submission: the first log's
+// header with the totals of all, every position's QSOs in time order with
+// a QSO of one station on one band made at two positions scored once, the
+// station's claimed score, and the QSOs of each position.
+struct StationSubmission {
+  ContestLog log;
+  std::vector<SubmittedQso> qsos;
+  std::vector<std::string> warnings;
+  std::vector<std::pair<std::string, int>> position_qsos;  // position, its QSOs
+};
+// From the positions' LOG files in the current directory.
+std::optional<StationSubmission> positions_submission(const Options& options,
+                                                      const kestrel::StationData& station,
+                                                      std::string& error);
+// From the station net's stream of the station and BASENAME's contest.
+std::optional<StationSubmission> net_submission(const Options& options,
                                                 const kestrel::StationData& station,
                                                 std::string& error);
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "state/digital_state.h"
+#include "state/net_state.h"
 
 namespace kestrel {
 
 struct CommandLine {
   DigitalOptions digital;
+  NetOptions net;
   bool help = false;
   std::string error;  // one line when the options cannot be used
 };

@@ -3,11 +3,13 @@
 
 #include "console.h"
 #include "state/digital_state.h"
+#include "state/net_state.h"
 
 namespace kestrel {
 
 // With the default options: listening for WSJT-X on 127.0.0.1:2237.
 int kestrel_main(con::Console& c);
-int run_kestrel(con::Console& c, const DigitalOptions& digital);
+// With --net, the position joins its station's net when logging begins.
+int run_kestrel(con::Console& c, const DigitalOptions& digital, const NetOptions& net = {});
 
 }  // namespace kestrel

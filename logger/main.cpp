@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::fputs(kestrel::help_text().c_str(), stdout);
     return 0;
   }
-  return con::run_in_terminal(
-      "kestrel", [&](con::Console& c) { return kestrel::run_kestrel(c, options.digital); });
+  return con::run_in_terminal("kestrel", [&](con::Console& c) {
+    return kestrel::run_kestrel(c, options.digital, options.net);
+  });
 }

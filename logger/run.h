@@ -11,6 +11,7 @@
 #include "state/aids_state.h"
 #include "state/digital_state.h"
 #include "state/logging_state.h"
+#include "state/net_state.h"
 #include "state/printout_state.h"
 #include "state/settings.h"
 
@@ -29,6 +30,7 @@ struct Run {
   PrintoutState printout;
   AidsState aids;
   DigitalState digital;
+  StationNetState station_net;
 };
 
 }  // namespace kestrel

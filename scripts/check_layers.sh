@@ -5,7 +5,7 @@
 # "data/log_file.h"); @own is the folder's own headers named bare; @console is
 # every header of console/, @ground the console headers that draw nothing
 # (no screen, keys or printer: the text helpers, record files, file calls).
-# The ground floors (data/, score/, digital/, rig/, state/) also make no console
+# The ground floors (data/, score/, digital/, rig/, net/, state/) also make no console
 # call, and no file of the logger ends the program itself. Prints each offending line and fails when
 # there is one.
 set -euo pipefail
@@ -65,13 +65,14 @@ check logger/data "logger/data/*" @ground data/
 check logger/score "logger/score/*" @ground data/ score/
 check logger/digital "logger/digital/*" @ground data/ digital/
 check logger/rig "logger/rig/*" @ground data/ digital/ rig/
-check logger/state "logger/state/*" digital/ state/
-for ground in data score digital rig state; do check_ground "$ground"; done
+check logger/net "logger/net/*" @ground data/ net/
+check logger/state "logger/state/*" digital/ net/ state/
+for ground in data score digital rig net state; do check_ground "$ground"; done
 # The logger's run ends by returning through its stages, never from below.
 if grep -rnE 'end_program|\[\[noreturn\]\]' logger | sed 's#$#: ends the run from below its stages#'; then
   status=1
 fi
-check logger "logger/run.h logger/colours.h logger/command_line.* logger/closing.*" @console command_line.h closing.h datagrams.h data/ score/ state/ run.h
+check logger "logger/run.h logger/colours.h logger/command_line.* logger/closing.*" @console command_line.h closing.h datagrams.h data/ score/ net/ state/ run.h
 check logger "logger/kestrel.h logger/kestrel.cpp" @console data/ score/ state/ run.h kestrel.h closing.h \
   startup/ logging/ print/
 check logger "logger/main.cpp" command_line.h kestrel.h terminal/terminal_backend.h
@@ -80,9 +81,9 @@ check logger/print "logger/print/*" @console run.h colours.h data/ score/ digita
 check logger/aids "logger/aids/*" @console run.h colours.h data/ state/ aids/
 check logger/edit "logger/edit/*" @console run.h colours.h data/ state/ edit/
 check logger/logging "logger/logging/*" @console run.h colours.h data/ score/ digital/ state/ \
-  kestsubs/ print/ aids/ edit/ rig/ logging/
+  kestsubs/ print/ aids/ edit/ rig/ net/ logging/
 check logger/startup "logger/startup/*" @console run.h colours.h data/ score/ state/ print/ startup/
-check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/
+check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/ net/
 check gridblocks "gridblocks/*.cpp gridblocks/*.h" @own @console data/
 check headings "headings/*.cpp headings/*.h" @own @console terminal/terminal_backend.h
 check rigroll "rigroll/*.cpp rigroll/*.h" @own @console terminal/terminal_backend.h

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build and test, when missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libbenchmark-dev tmux locales clang-format git libhamlib-dev libhamlib-utils)
+packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libbenchmark-dev tmux locales clang-format git libhamlib-dev libhamlib-utils nats-server libnats-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -30,13 +30,20 @@ int blanked_width(const AidsState& aids) {
   return aids.beam_answer == BeamAnswer::kFromGrids ? kFromGridsWidth : kBlankedWidth;
 }
 
-// The grid of the station: that of its last QSO in the log, else the text
+// The grid of the station: that of its last QSO in the log (or at another
+// position of a station net), else the text
 // itself when it is a locator, else the grid after a rover's slash.
 std::optional<std::string> station_grid_of(const Run& run, const std::string& call) {
   const std::vector<int>& worked = qsos_with_call(run.log, call);
   if (!worked.empty()) {
     const std::string grid = grid_of(run.log.records[worked.back()]);
     if (is_locator(grid)) return grid;
+  }
+  // On a station net, the grid another position logged it in.
+  if (run.station_net.net) {
+    const std::vector<StationQso> others = others_with_call(run.station_net.net->model, call);
+    if (!others.empty() && is_locator(grid_of(*others.back().qso)))
+      return grid_of(*others.back().qso);
   }
   if (is_locator(call)) return call;
   const size_t slash = call.rfind('/');

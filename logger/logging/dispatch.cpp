@@ -11,6 +11,7 @@
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
+#include "logging/station_net.h"
 #include "logging/summary.h"
 #include "print/screen_listings.h"
 
@@ -97,7 +98,14 @@ Redraw print_without_form_feed(Run&, const std::string&) {
 }
 
 Redraw change_log(Run& run, const std::string&) {
-  return run_log_changes(run) ? Redraw::kWholeScreen : Redraw::kUsual;
+  const bool changed = run_log_changes(run);
+  if (changed) net_log_changed(run);
+  return changed ? Redraw::kWholeScreen : Redraw::kUsual;
+}
+
+// ST is a command only on a station net; elsewhere the entry is as before.
+Redraw list_station(Run& run, const std::string&) {
+  return on_station_net(run) ? show_station_listing(run) : Redraw::kUsual;
 }
 
 Redraw help(Run& run, const std::string&) {
@@ -153,6 +161,7 @@ constexpr Command kCommands[] = {
     {"SC", Match::kWord, list_last_qsos},
     {"G", Match::kWord, list_grids},
     {"GG", Match::kWord, choose_grids_again},
+    {"ST", Match::kWord, list_station},
 };
 
 bool matches(const Command& command, const std::string& entry) {

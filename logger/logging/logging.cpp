@@ -6,6 +6,7 @@
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -49,6 +50,7 @@ void loop_top(Run& run, Redraw redraw) {
 LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   begin_digital_logging(run);
+  join_station_net_now(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {

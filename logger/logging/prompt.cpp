@@ -8,6 +8,7 @@
 #include "console.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -88,6 +89,7 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
   LoggingState& l = run.logging;
   long shown_second = -1;
   show_digital_lines(run);
+  draw_net_lines(run);
   for (;;) {
     draw_prompt(run);
     std::string key;
@@ -97,6 +99,7 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       l.new_grid = false;
       if (key.empty() && digital_qsos_to_log(run)) return log_waiting_digital_qsos(run);
       if (key.empty()) draw_digital_notice(run);
+      if (key.empty()) draw_net_lines(run);
       if (!key.empty()) digital_lines_seen(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);

@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "logging/logging_steps.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -57,6 +58,22 @@ bool worked_or_duplicate(Run& run, const std::string& call, std::string& pending
     if (r == found.records.front()) con::print(c, call, End::kLine);
     pending_grid = grid_of(run.log.records[r]);
     con::print(c, "Worked on " + run.log.records[r].band + " MHz", End::kLine);
+  }
+  // On a station net, the other positions' QSOs too: a call worked on the
+  // band anywhere at the station is a duplicate here.
+  const StationWorked station = station_worked(run, call, l.band);
+  for (const StationQso& q : station.qsos) {
+    if (found.records.empty() && &q == &station.qsos.front()) con::print(c, call, End::kLine);
+    if (found.records.empty()) pending_grid = grid_of(*q.qso);
+    con::print(c, worked_at_text(q), End::kLine);
+  }
+  if (found.duplicate == 0 && station.duplicate) {
+    con::error_beep(c);
+    con::print(c,
+               "Duplicate Call for " + l.band + " MHz at " + station.duplicate->position + " " +
+                   time_of(*station.duplicate->qso),
+               End::kLine);
+    return true;
   }
   if (found.duplicate == 0) return false;
   report_duplicate(run, found.duplicate);

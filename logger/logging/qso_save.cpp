@@ -10,6 +10,7 @@
 #include "digital/qso_journal.h"
 #include "digital/received_qso.h"
 #include "logging/logging_steps.h"
+#include "logging/station_net.h"
 #include "print/log_pages.h"
 #include "print/log_sheets.h"
 
@@ -66,11 +67,9 @@ int64_t moment_of_save(con::Console& c, const std::string& hhmm) {
 
 // The QSO is in the LOG file, which is the truth: a journal the disk does
 // not take costs it nothing, the submission then dates it by the times.
-void journal_qso(Run& run, const QsoRecord& record, const std::string& hhmm) {
-  if (run.settings.logging_mode != LoggingMode::kRealTime) return;
+void journal_qso(Run& run, const QsoRecord& record, int64_t moment) {
   const std::string name = qso_journal_file_name(run.settings.base_name);
-  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record),
-                                   moment_of_save(run.console, hhmm), 0, ""}))
+  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record), moment, 0, ""}))
     return;
   con::Console& c = run.console;
   con::error_beep(c);
@@ -87,8 +86,11 @@ Redraw save_qso(Run& run, const NewQso& qso) {
   LoggingState& l = run.logging;
   const int b = qso.band_index;
   const std::string band = band_text_of(log, b);
-  const bool new_grid = is_new_grid(log, band, qso.grid);
-  const int grid_number = log.grid_count[b] + 1;
+  // On a station net a grid is new when no position has it on the band, and
+  // the marker counts the station's grids.
+  const bool new_grid = is_new_grid(log, band, qso.grid) && !station_has_grid(run, band, qso.grid);
+  const int grid_number =
+      (on_station_net(run) ? station_grid_count(run, b) : log.grid_count[b]) + 1;
   const QsoRecord record{
       band, qso.grid + qso.time + (new_grid ? new_grid_marker(grid_number, band) : " "), qso.call};
   const int utc_day = run.printout.utc_day;
@@ -101,9 +103,14 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     index_appended_qso(log, r);
     ++log.qso_count[b];
     log.band_in_use[b] = 1;  // a digital QSO may be on another band
-    journal_qso(run, record, qso.time);
+    // One moment for the journal and the station net alike; none after the
+    // contest, whose times are typed and whose clock date is not the QSO's.
+    const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
+    const int64_t moment = real_time ? moment_of_save(run.console, qso.time) : 0;
+    if (real_time) journal_qso(run, record, moment);
+    net_qso_saved(run, r, moment);
     if (new_grid) {
-      log.grid_count[b] = grid_number;
+      ++log.grid_count[b];
       l.new_grid = true;
       redraw = Redraw::kWholeScreen;
     }

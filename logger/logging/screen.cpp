@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "console.h"
 #include "logging/logging_steps.h"
+#include "logging/station_net.h"
 #include "score/score.h"
 
 namespace kestrel {
@@ -116,8 +117,9 @@ void draw_status_line(Run& run, bool with_alarm) {
   blank_row(c, 1);
   con::colour(c, kTitleLine);
   print_at(c, 1, 3, " " + run.settings.program_title + " ");
-  print_at(c, 1, 54,
-           " Score so far = " + con::thousands(static_cast<double>(run.score.score)) + " ");
+  // On a station net the score is the station's.
+  const long long score = on_station_net(run) ? station_score(run) : run.score.score;
+  print_at(c, 1, 54, " Score so far = " + con::thousands(static_cast<double>(score)) + " ");
   // A rover sees the grid operated from just before the score.
   if (!run.logging.rover_grid.empty()) print_at(c, 1, 43, " Grid " + run.logging.rover_grid + " ");
   const std::string alarm = pending_alarm(run);

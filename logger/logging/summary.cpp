@@ -5,6 +5,7 @@
 
 #include "data/beam_file.h"
 #include "logging/rover.h"
+#include "logging/station_net.h"
 #include "score/score.h"
 
 namespace kestrel {
@@ -55,6 +56,7 @@ void show_summary(Run& run) {
     con::tab(c, 20);
     con::print(c, "Score = " + con::thousands(static_cast<double>(s.score)), End::kLine);
     if (!run.logging.rover_grid.empty()) print_rover_total(run);
+    print_station_summary(run);
     con::new_line(c);
     con::print_bar(c, 15, " Hit any key to continue ");
     con::wait_key(c);

@@ -1,0 +1,55 @@
+// kestrel-export --net: the station's one submission from the stream, read
+// with the export's own user.
+#include <gtest/gtest.h>
+
+#include "export/export_fixture.h"
+#include "station_net_fixture.h"
+
+namespace kestrel {
+namespace {
+
+TEST(ExportNet, OneSubmissionFromTheStream) {
+  harness::NatsServer server(harness::sample_authorization());
+  TestPosition a("6M", server.url(), {"6M", "pw-6M", ""});
+  TestPosition b("2M", server.url(), {"2M", "pw-2M", ""});
+  a.save("144", "Q1AW", "FN201802 1 - 144");
+  b.save("144", "Q1AW", "FN201803 ");  // the same station at both positions
+  b.save("432", "Q1AW", "FN201810 1 - 432");
+  a.save("144", "Q3CC", "FN311830 2 - 144");
+  ASSERT_TRUE(wait_until(
+      [&] { return qsos_to_send(*a.net, *a.log) == 0 && qsos_to_send(*b.net, *b.log) == 0; },
+      {&a, &b}));
+
+  harness::Files files = export_test::june_log();  // its header and NAME.DAT
+  harness::TempDir keys;
+  const std::string credentials = harness::write_credentials(keys, "export", "pw-EXPORT");
+  const export_test::ExportRun r = export_test::run_export(
+      files, {"--net", server.url(), "--net-credentials", credentials, "JUNE93"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string cabrillo = r.dir->read("JUNE93.CBR");
+  EXPECT_NE(cabrillo.find("CATEGORY-OPERATOR: MULTI-OP\r\n"), std::string::npos);
+  const std::string lines[] = {
+      "QSO:   144 PH 1993-06-12 1802 Q1ZZ          FN31   Q1AW          FN20\r\n",
+      "QSO:   144 PH 1993-06-12 1803 Q1ZZ          FN31   Q1AW          FN20\r\n",
+      "QSO:   432 PH 1993-06-12 1810 Q1ZZ          FN31   Q1AW          FN20\r\n",
+      "QSO:   144 PH 1993-06-12 1830 Q1ZZ          FN31   Q3CC          FN31\r\n",
+  };
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = cabrillo.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << cabrillo;
+    at = found + line.size();
+  }
+  // 2 QSOs on 144 and one on 432 (2 points): 4 points, 3 grids.
+  EXPECT_NE(r.out.find("JUNE93.CBR: 4 QSOs, claimed score 12\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  position 2M: 2 QSOs\n  position 6M: 2 QSOs\n"), std::string::npos)
+      << r.out;
+
+  const export_test::ExportRun wrong =
+      export_test::run_export(files, {"--net", server.url(), "JUNE93"});  // no credentials: refused
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.err.find("kestrel-export: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrel
