@@ -282,11 +282,13 @@ void hand_over_waiting_qsos(Run& run) {
       if (!w.journal.empty() && w.journal != name) by_journal[w.journal].push_back(w.qso);
     }
   }
-  for (const auto& [journal, qsos] : by_journal) {
-    if (!hand_over(run, journal, qsos, name)) continue;
+  for (const auto& [left, qsos] : by_journal) {
+    if (!hand_over(run, left, qsos, name)) continue;
     // The new grid's journal has them to log from now on.
+    const std::string& handed_from = left;
     for (auto* queue : {&d.waiting, &d.not_saved}) {
-      std::erase_if(*queue, [&](const WaitingQso& w) { return w.journal == journal; });
+      std::erase_if(*queue,
+                    [&handed_from](const WaitingQso& w) { return w.journal == handed_from; });
     }
   }
 }
