@@ -50,6 +50,19 @@ struct Screen {
   const Cell& at(int r, int c) const { return cells[(r - 1) * kCols + (c - 1)]; }
 };
 
+// Where a datagram came from: the IPv4 address and port a reply goes to.
+struct DatagramSender {
+  std::string address;  // "127.0.0.1"
+  int port = 0;
+  bool operator==(const DatagramSender&) const = default;
+};
+
+struct Datagram {
+  std::string bytes;
+  DatagramSender from;
+  bool operator==(const Datagram&) const = default;
+};
+
 // A descriptor of a peer that is ready (poll's events: POLLIN, POLLOUT,
 // POLLHUP ...), as the key wait found it.
 struct ReadyPeer {
@@ -83,7 +96,10 @@ struct Backend {
   // listening, else the reason it cannot.
   virtual std::string listen_datagrams(const std::string& address, int port);
   // The datagrams received and not yet taken, oldest first.
-  virtual std::vector<std::string> take_datagrams() { return {}; }
+  virtual std::vector<Datagram> take_datagrams() { return {}; }
+  // Sends one datagram from the listening socket, without waiting; one the
+  // system cannot take now is dropped, as UDP may drop it anyway.
+  virtual void send_datagram(const DatagramSender&, std::string_view) {}
   // Watches `fd` for `events` (POLLIN, POLLOUT) in read_key's wait, beside
   // the keyboard, until unwatched; watching it again changes the events.
   // Once found ready, read_key ends (with "") and the descriptor rests
@@ -115,7 +131,7 @@ struct Console {
   // the last poll, oldest first (often none, so that a program can also
   // try again what it could not do, such as listening on a busy port).
   // One call a batch lets the program write them all at once.
-  std::function<void(const std::vector<std::string>&)> datagrams_arrived;
+  std::function<void(const std::vector<Datagram>&)> datagrams_arrived;
   // The program's peers (a TCP connection, the pipe or eventfd a client
   // library's thread writes to), served in the same wait as the keyboard:
   // descriptors are watched with watch_peer, and `wake_at` (the clock's
@@ -192,6 +208,8 @@ void stop_listening(Console& c);
 unsigned long long datagrams_dropped(Console& c);
 // Hands the datagrams received and not yet taken to datagrams_arrived.
 void deliver_datagrams(Console& c);
+// A reply to the program a datagram came from (see Backend::send_datagram).
+void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes);
 // Watches a peer's descriptor in the key wait (see Backend::watch).
 bool watch_peer(Console& c, int fd, short events);
 void unwatch_peer(Console& c, int fd);

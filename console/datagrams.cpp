@@ -86,6 +86,8 @@ void UdpListener::close() {
     signal_event(stop_);
     reader_.join();
   }
+  if (send_socket_ != socket_) close_fd(send_socket_);
+  send_socket_ = -1;
   close_fd(socket_);
   close_fd(wake_);
   close_fd(stop_);
@@ -150,6 +152,7 @@ std::string UdpListener::open(const std::string& address, int port) {
     return reason;
   }
   socket_ = fd;
+  send_socket_ = multicast ? ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) : fd;
   buffer_.resize(kMaxDatagramBytes);
   dropped_ = 0;
   // Signals stay with the program's own thread, where its handlers expect
@@ -178,7 +181,10 @@ void UdpListener::read_continuously() {
 void UdpListener::take_from_socket(size_t most) {
   const bool was_empty = kept_.empty();
   for (size_t i = 0; i < most; ++i) {
-    const ssize_t n = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC | MSG_DONTWAIT);
+    sockaddr_in from{};
+    socklen_t from_size = sizeof from;
+    const ssize_t n = ::recvfrom(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC | MSG_DONTWAIT,
+                                 reinterpret_cast<sockaddr*>(&from), &from_size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;  // nothing more waiting (or an error the next read sees again)
     const size_t size = static_cast<size_t>(n);
@@ -187,25 +193,44 @@ void UdpListener::take_from_socket(size_t most) {
       ++dropped_;
       continue;
     }
-    kept_.emplace_back(buffer_.data(), size);
+    char address[INET_ADDRSTRLEN] = "";
+    const bool ipv4 = from.sin_family == AF_INET;
+    if (ipv4) inet_ntop(AF_INET, &from.sin_addr, address, sizeof address);
+    kept_.push_back(
+        {std::string(buffer_.data(), size), {address, ipv4 ? ntohs(from.sin_port) : 0}});
     kept_bytes_ += size;
   }
   if (was_empty && !kept_.empty()) signal_event(wake_);
 }
 
-std::vector<std::string> UdpListener::read_waiting() {
-  std::vector<std::string> received;
+std::vector<Datagram> UdpListener::read_waiting() {
+  std::vector<Datagram> received;
   if (socket_ < 0) return received;
   std::lock_guard<std::mutex> lock(mutex_);
   // What has come and the thread has not moved yet is taken too.
   take_from_socket(kTakenByReadAtOnce);
   while (!kept_.empty() && received.size() < kDatagramsPerRead) {
-    kept_bytes_ -= kept_.front().size();
+    kept_bytes_ -= kept_.front().bytes.size();
     received.push_back(std::move(kept_.front()));
     kept_.pop_front();
   }
   if (kept_.empty()) clear_event(wake_);
   return received;
+}
+
+bool UdpListener::send_to(const DatagramSender& to, std::string_view bytes) {
+  sockaddr_in where{};
+  where.sin_family = AF_INET;
+  where.sin_port = htons(static_cast<uint16_t>(to.port));
+  if (send_socket_ < 0 || to.port < 1 || to.port > 65535 ||
+      inet_pton(AF_INET, to.address.c_str(), &where.sin_addr) != 1)
+    return false;
+  ssize_t n;
+  do {
+    n = ::sendto(send_socket_, bytes.data(), bytes.size(), MSG_DONTWAIT,
+                 reinterpret_cast<const sockaddr*>(&where), sizeof where);
+  } while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(bytes.size());
 }
 
 uint64_t UdpListener::dropped() const {

@@ -9,8 +9,11 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "console.h"
 
 namespace con {
 
@@ -57,9 +60,13 @@ class UdpListener {
   void ask_receive_buffer(int bytes);
   // For poll(): readable while datagrams wait to be taken.
   int fd() const { return wake_; }
-  // The datagrams waiting now, at most kDatagramsPerRead, oldest first;
-  // never waits.
-  std::vector<std::string> read_waiting();
+  // The datagrams waiting now, at most kDatagramsPerRead, oldest first,
+  // each with its sender; never waits.
+  std::vector<Datagram> read_waiting();
+  // Sends from the listening port (from a port of its own when listening
+  // on a multicast group, which is no address to send from); never waits.
+  // False when the system did not take it.
+  bool send_to(const DatagramSender& to, std::string_view bytes);
   // Datagrams dropped since the port was opened because the program left
   // more than kMostKeptDatagrams (or kMostKeptBytes) untaken.
   uint64_t dropped() const;
@@ -70,13 +77,14 @@ class UdpListener {
   void take_from_socket(size_t most);
 
   int socket_ = -1;
-  int wake_ = -1;  // an eventfd, signalled while kept_ is not empty
-  int stop_ = -1;  // an eventfd that ends the reader thread
+  int send_socket_ = -1;  // socket_, or the one replies to a multicast group's senders go from
+  int wake_ = -1;         // an eventfd, signalled while kept_ is not empty
+  int stop_ = -1;         // an eventfd that ends the reader thread
   std::thread reader_;
   mutable std::mutex mutex_;
   // Guarded by mutex_: every receive happens under it, so the order of
   // arrival is kept whichever thread receives.
-  std::deque<std::string> kept_;
+  std::deque<Datagram> kept_;
   size_t kept_bytes_ = 0;
   uint64_t dropped_ = 0;
   std::vector<char> buffer_;  // room for the largest datagram

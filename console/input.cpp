@@ -64,6 +64,10 @@ std::string listen_datagrams(Console& c, const std::string& address, int port) {
   return c.backend.listen_datagrams(address, port);
 }
 
+void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes) {
+  c.backend.send_datagram(to, bytes);
+}
+
 unsigned long long datagrams_dropped(Console& c) {
   return c.backend.datagrams_dropped();
 }

@@ -16,6 +16,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       line.help = true;
     } else if (arg == "--no-wsjtx") {
       line.digital.listen = false;
+    } else if (arg == "--no-highlights") {
+      line.digital.highlights = false;
     } else if (arg == "--wsjtx" || arg.rfind("--wsjtx=", 0) == 0) {
       std::string value;
       if (arg == "--wsjtx") {
@@ -61,7 +63,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string help_text() {
-  return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx]\n"
+  return "Usage: kestrel [--wsjtx ADDRESS:PORT | --no-wsjtx] [--no-highlights]\n"
          "               [--net URL[,URL...] --position NAME [--net-credentials FILE]]\n"
          "\n"
          "The contest logger. Start it in the directory of your contest files;\n"
@@ -77,10 +79,16 @@ std::string help_text() {
          "that come before a log is chosen wait in BEFORE-LOG.DIG for that log.\n"
          "A port another program has is tried again every 4 seconds.\n"
          "\n"
+         "It also judges every station WSJT-X decodes against the log on the band\n"
+         "of WSJT-X's dial: the command FT lists the last two periods' decodes,\n"
+         "new grids first, and WSJT-X colours them (new grid, new call, dupe)\n"
+         "when its \"Accept UDP requests\" setting is ticked.\n"
+         "\n"
          "  --wsjtx ADDRESS:PORT  listen there for WSJT-X (its \"UDP Server\"\n"
          "                        setting); default 127.0.0.1:2237. A multicast\n"
          "                        group such as 224.0.0.1:2237 is joined.\n"
          "  --no-wsjtx            do not listen for WSJT-X\n"
+         "  --no-highlights       do not colour WSJT-X's decodes\n"
          "  --net URL[,URL...]    share this position's QSOs with the station's other\n"
          "                        positions through the NATS servers at the URLs\n"
          "                        (nats://HOST:PORT or tls://HOST:PORT; several for a\n"

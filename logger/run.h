@@ -9,6 +9,7 @@
 #include "data/station_data.h"
 #include "score/score_state.h"
 #include "state/aids_state.h"
+#include "state/band_activity_state.h"
 #include "state/digital_state.h"
 #include "state/logging_state.h"
 #include "state/net_state.h"
@@ -30,6 +31,7 @@ struct Run {
   PrintoutState printout;
   AidsState aids;
   DigitalState digital;
+  BandActivityState band_activity;
   StationNetState station_net;
 };
 

@@ -20,39 +20,39 @@ Script& Script::type(std::string_view text) {
 }
 
 Script& Script::key(std::string key) {
-  steps_.push_back({ScriptStep::Kind::kKey, std::move(key), 0, {}});
+  steps_.push_back({ScriptStep::Kind::kKey, std::move(key), {}, 0, {}});
   return *this;
 }
 
-Script& Script::datagram(std::string bytes) {
-  steps_.push_back({ScriptStep::Kind::kDatagram, std::move(bytes), 0, {}});
+Script& Script::datagram(std::string bytes, DatagramSender from) {
+  steps_.push_back({ScriptStep::Kind::kDatagram, std::move(bytes), std::move(from), 0, {}});
   return *this;
 }
 
 Script& Script::ready(int fd, short events) {
-  steps_.push_back({ScriptStep::Kind::kReady, "", 0, {}});
+  steps_.push_back({ScriptStep::Kind::kReady, "", {}, 0, {}});
   steps_.back().ready = {fd, events};
   return *this;
 }
 
 Script& Script::idle(double seconds) {
-  steps_.push_back({ScriptStep::Kind::kIdle, "", seconds, {}});
+  steps_.push_back({ScriptStep::Kind::kIdle, "", {}, seconds, {}});
   return *this;
 }
 
 Script& Script::until(double epoch_seconds) {
-  steps_.push_back({ScriptStep::Kind::kUntil, "", epoch_seconds, {}});
+  steps_.push_back({ScriptStep::Kind::kUntil, "", {}, epoch_seconds, {}});
   return *this;
 }
 
 Script& Script::until_time(int hour, int minute, int second) {
   steps_.push_back(
-      {ScriptStep::Kind::kUntil, "", -(hour * 3600.0 + minute * 60.0 + second) - 1, {}});
+      {ScriptStep::Kind::kUntil, "", {}, -(hour * 3600.0 + minute * 60.0 + second) - 1, {}});
   return *this;
 }
 
 Script& Script::meanwhile(std::function<void()> action) {
-  steps_.push_back({ScriptStep::Kind::kMeanwhile, "", 0, std::move(action)});
+  steps_.push_back({ScriptStep::Kind::kMeanwhile, "", {}, 0, std::move(action)});
   return *this;
 }
 
@@ -92,7 +92,7 @@ std::string ScriptedBackend::read_key(double max_wait) {
       ++next_;
       empty_polls_ = 0;
       if (listening_on_.empty()) continue;
-      received_.push_back(step.key);
+      received_.push_back({step.key, step.from});
       return "";  // the wait ends as it does on a real socket
     }
     if (step.kind == ScriptStep::Kind::kReady) {
@@ -150,6 +150,10 @@ std::string ScriptedBackend::listen_datagrams(const std::string& address, int po
   return listen_failure_;
 }
 
+void ScriptedBackend::send_datagram(const DatagramSender& to, std::string_view bytes) {
+  sent_.push_back({std::string(bytes), to});
+}
+
 bool ScriptedBackend::watch(int fd, short events) {
   peers_.watch(fd, events);
   return true;
@@ -168,8 +172,8 @@ void ScriptedBackend::stop_listening() {
   received_.clear();
 }
 
-std::vector<std::string> ScriptedBackend::take_datagrams() {
-  std::vector<std::string> taken;
+std::vector<Datagram> ScriptedBackend::take_datagrams() {
+  std::vector<Datagram> taken;
   taken.swap(received_);
   return taken;
 }

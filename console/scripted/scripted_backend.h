@@ -15,9 +15,14 @@ namespace con {
 // Thrown when the program asks for a key after the script has run out.
 struct ScriptEnded {};
 
+// Where a script's datagrams come from unless it says otherwise: a
+// WSJT-X on this machine.
+inline const DatagramSender kScriptedSender{"127.0.0.1", 50237};
+
 struct ScriptStep {
   enum class Kind { kKey, kIdle, kUntil, kMeanwhile, kDatagram, kReady } kind = Kind::kKey;
   std::string key;               // kKey; kDatagram: its bytes
+  DatagramSender from;           // kDatagram
   double seconds = 0;            // kIdle: how long; kUntil: clock time (epoch seconds)
   std::function<void()> action;  // kMeanwhile
   ReadyPeer ready{};             // kReady
@@ -38,7 +43,7 @@ class Script {
   // operator freeing disk space in another window.
   Script& meanwhile(std::function<void()> action);
   // A datagram arriving now (dropped when the program does not listen).
-  Script& datagram(std::string bytes);
+  Script& datagram(std::string bytes, DatagramSender from = kScriptedSender);
   // A watched descriptor found ready now, as poll would report it (dropped
   // when the program does not watch it for any of these events). What it
   // holds, the test provides (a pipe it wrote to in a meanwhile step).
@@ -70,7 +75,8 @@ class ScriptedBackend : public Backend {
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
-  std::vector<std::string> take_datagrams() override;
+  std::vector<Datagram> take_datagrams() override;
+  void send_datagram(const DatagramSender& to, std::string_view bytes) override;
   bool watch(int fd, short events) override;
   void unwatch(int fd) override;
   std::vector<ReadyPeer> take_ready() override;
@@ -86,6 +92,8 @@ class ScriptedBackend : public Backend {
   // "127.0.0.1:2237" once the program listens there, else "".
   const std::string& listening_on() const { return listening_on_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
+  // What the program sent, in order, each with where it went.
+  const std::vector<Datagram>& sent() const { return sent_; }
   const std::string& printed() const { return printed_; }
   int presents() const { return presents_; }
   bool script_done() const { return next_ >= steps_.size(); }
@@ -103,7 +111,8 @@ class ScriptedBackend : public Backend {
   std::string listening_on_;
   int listen_tries_ = 0;
   unsigned long long dropped_ = 0;
-  std::vector<std::string> received_;
+  std::vector<Datagram> received_;
+  std::vector<Datagram> sent_;
   PeerWatch peers_;
 };
 

@@ -178,10 +178,10 @@ bool NcursesBackend::wait_input(double seconds, bool keyboard) {
     woken = true;
   }
   if (!datagrams || polled_[socket].revents == 0) return woken;
-  std::vector<std::string> got = listener_.read_waiting();
+  std::vector<Datagram> got = listener_.read_waiting();
   const size_t room = kMaxReceived - received_.size();
   if (got.size() > room) got.resize(room);
-  for (std::string& datagram : got) received_.push_back(std::move(datagram));
+  for (Datagram& datagram : got) received_.push_back(std::move(datagram));
   return woken || !got.empty();
 }
 
@@ -273,10 +273,14 @@ void NcursesBackend::stop_listening() {
   received_.clear();
 }
 
-std::vector<std::string> NcursesBackend::take_datagrams() {
-  std::vector<std::string> taken;
+std::vector<Datagram> NcursesBackend::take_datagrams() {
+  std::vector<Datagram> taken;
   taken.swap(received_);
   return taken;
+}
+
+void NcursesBackend::send_datagram(const DatagramSender& to, std::string_view bytes) {
+  listener_.send_to(to, bytes);
 }
 
 }  // namespace con

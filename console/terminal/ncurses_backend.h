@@ -43,7 +43,8 @@ class NcursesBackend : public Backend {
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
   std::string listen_datagrams(const std::string& address, int port) override;
-  std::vector<std::string> take_datagrams() override;
+  std::vector<Datagram> take_datagrams() override;
+  void send_datagram(const DatagramSender& to, std::string_view bytes) override;
   bool watch(int fd, short events) override;
   void unwatch(int fd) override;
   std::vector<ReadyPeer> take_ready() override;
@@ -73,7 +74,7 @@ class NcursesBackend : public Backend {
   bool drawn_valid_ = false;
   int printer_fd_ = -1;
   UdpListener listener_;
-  std::vector<std::string> received_;  // not yet taken by the program
+  std::vector<Datagram> received_;  // not yet taken by the program
   PeerWatch peers_;
   std::vector<pollfd> polled_;  // the descriptors of one wait
 };

@@ -1,11 +1,13 @@
-// One pass over the QSO table gathers, for the calls heard, their last QSO
-// and their last QSO on the band, and every grid worked on the band; a
-// period's decodes are judged together so that a full log is read once.
+// The index beside the QSO table gives, for the calls heard, their last QSO
+// and their last QSO on the band, and whether a grid is worked on the band;
+// a period's decodes are judged together.
 #include "digital/decode_worth.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+
+#include "data/grids.h"
 
 namespace kestrel {
 namespace {
@@ -23,40 +25,42 @@ std::string_view rover_stem(std::string_view call, bool logged) {
   const size_t tail = logged ? kGridSize : 1;
   if (call.size() <= tail + 1 || call[call.size() - tail - 1] != '/') return {};
   const std::string_view end = call.substr(call.size() - tail);
-  if (logged ? !is_message_grid(end) : end != "R") return {};
+  if (logged ? !is_grid(end) : end != "R") return {};
   return call.substr(0, call.size() - tail);
 }
 
 struct LogFacts {
+  std::string band;
   std::unordered_map<std::string_view, CallFacts> calls;
   // For a rover heard without a grid: its last logged form's record.
   std::unordered_map<std::string_view, int> rover_last;
-  std::unordered_set<std::string_view> grids_on_band;
 };
 
+// Through the index beside the QSO table, so a full log costs what a short
+// one does; only a rover heard without its grid looks at every call logged.
 LogFacts gather(const LogTables& log, const std::string& band,
                 const std::vector<std::string>& log_calls, const std::vector<HeardStation>& heard) {
-  LogFacts facts;
+  LogFacts facts{band, {}, {}};
   for (size_t i = 0; i < heard.size(); ++i) {
     if (!log_calls[i].empty())
       facts.calls.try_emplace(log_calls[i]);
     else if (const std::string_view stem = rover_stem(heard[i].call, false); !stem.empty())
       facts.rover_last.try_emplace(stem, 0);
   }
-  for (int r = kFirstQsoRecord; r < log.next_record; ++r) {
-    const QsoRecord& q = log.records[r];
-    const bool on_band = q.band == band;
-    if (on_band) facts.grids_on_band.insert(std::string_view(q.grid_time).substr(0, kGridSize));
-    if (const std::string_view stem = rover_stem(q.call, true); !stem.empty()) {
-      if (auto rover = facts.rover_last.find(stem); rover != facts.rover_last.end()) {
-        rover->second = r;
-        facts.calls.try_emplace(q.call);
-      }
+  if (!facts.rover_last.empty()) {
+    for (const auto& [call, records] : log.index.records_of_call) {
+      const auto rover = facts.rover_last.find(rover_stem(call, true));
+      if (rover != facts.rover_last.end() && !records.empty())
+        rover->second = std::max(rover->second, records.back());
     }
-    if (auto found = facts.calls.find(q.call); found != facts.calls.end()) {
-      found->second.last = r;
-      if (on_band) found->second.duplicate = r;
+    for (const auto& [stem, last] : facts.rover_last) {
+      if (last != 0) facts.calls.try_emplace(log.records[last].call);
     }
+  }
+  for (auto& [call, found] : facts.calls) {
+    const std::vector<int>& records = qsos_with_call(log, call);
+    found.last = records.empty() ? 0 : records.back();
+    found.duplicate = last_qso_on_band(log, call, band);
   }
   return facts;
 }
@@ -81,7 +85,7 @@ DecodeWorth worth_of(const LogTables& log, const LogFacts& facts, const HeardSta
   if (call.duplicate != 0) {
     w.worth = Worth::kDuplicate;
     w.duplicate_time = time_of(log.records[call.duplicate]);
-  } else if (!w.grid.empty() && !facts.grids_on_band.contains(w.grid)) {
+  } else if (!w.grid.empty() && !grid_worked_on_band(log, facts.band, w.grid)) {
     w.worth = Worth::kNewGrid;
   } else {
     w.worth = call.last == 0 ? Worth::kNewCall : Worth::kNothingNew;

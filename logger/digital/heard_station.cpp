@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "data/grid_geometry.h"
+#include "data/grids.h"
 #include "text.h"
 
 namespace kestrel {
@@ -50,7 +50,7 @@ bool is_call(std::string_view word) {
 std::string call_as_logged(std::string_view sent, std::string_view grid) {
   std::string call = con::upper_case(sent);
   if (call.size() > 2 && call.compare(call.size() - 2, 2, "/R") == 0) {
-    if (!is_message_grid(grid)) return "";
+    if (!is_grid(grid)) return "";
     call = call.substr(0, call.size() - 1) + std::string(grid);
   }
   if (call.size() < 3 || call.size() > kLongestCall) return "";
@@ -59,11 +59,6 @@ std::string call_as_logged(std::string_view sent, std::string_view grid) {
   }
   auto digit = [&call](size_t at) { return call[at] >= '0' && call[at] <= '9'; };
   return digit(1) || digit(2) ? call : "";
-}
-
-bool is_message_grid(std::string_view text) {
-  auto capital = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-  return text.size() == 4 && is_locator(text) && capital(text[0]) && capital(text[1]);
 }
 
 std::optional<HeardStation> heard_station_of(std::string_view message) {
@@ -79,8 +74,8 @@ std::optional<HeardStation> heard_station_of(std::string_view message) {
   if (sender >= words.size() || !is_call(words[sender])) return std::nullopt;
   std::string_view grid;
   const size_t after = sender + 1;
-  if (words.size() == after + 1 && is_message_grid(words[after])) grid = words[after];
-  if (words.size() == after + 2 && words[after] == "R" && is_message_grid(words[after + 1]))
+  if (words.size() == after + 1 && is_grid(words[after])) grid = words[after];
+  if (words.size() == after + 2 && words[after] == "R" && is_grid(words[after + 1]))
     grid = words[after + 1];
   return HeardStation{std::string(without_brackets(words[sender])), std::string(grid)};
 }

@@ -23,8 +23,4 @@ std::optional<HeardStation> heard_station_of(std::string_view message);
 // there is no such form. "" when the call is not one the logger would log.
 std::string call_as_logged(std::string_view sent, std::string_view grid);
 
-// A grid as an FT8 message carries it: a 4-character locator, never the
-// sign-off RR73.
-bool is_message_grid(std::string_view text);
-
 }  // namespace kestrel

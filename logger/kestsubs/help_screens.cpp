@@ -46,6 +46,16 @@ HelpScreen logging_screen() {
           22};
 }
 
+// Once WSJT-X has been heard, the logging screen also tells its listing on
+// its last free row.
+HelpScreen logging_screen(bool wsjtx) {
+  HelpScreen screen = logging_screen();
+  if (wsjtx)
+    screen.lines.push_back(
+        {21, 8, "Enter [ FT ] for WSJT-X's decodes of the band, and what each is worth."});
+  return screen;
+}
+
 HelpScreen files_screen() {
   return {{{2, 8, "The program is DIMensioned for a total of 9999 QSOs."},
            {3, 5, "This program uses the following files for printout purposes:"},
@@ -194,10 +204,10 @@ std::string show(con::Console& c, const HelpScreen& screen) {
 
 }  // namespace
 
-void show_help_screens(con::Console& c, const std::string& base_name, bool rover) {
+void show_help_screens(con::Console& c, const std::string& base_name, bool rover, bool wsjtx) {
   const std::vector<HelpScreen> screens = {
-      logging_screen(), files_screen(),          entries_screen(), commands_screen(base_name),
-      traps_screen(),   printouts_screen(rover), colours_screen()};
+      logging_screen(wsjtx), files_screen(),          entries_screen(), commands_screen(base_name),
+      traps_screen(),        printouts_screen(rover), colours_screen()};
   for (size_t s = 0; s < screens.size(); ++s) {
     const std::string key = show(c, screens[s]);
     if (key == std::string(1, kEnter) || s + 1 == screens.size()) return;

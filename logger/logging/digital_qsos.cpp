@@ -11,8 +11,10 @@
 
 #include "console.h"
 #include "digital/band_plan.h"
+#include "digital/heard_station.h"
 #include "digital/journal.h"
 #include "digital/journal_start.h"
+#include "logging/band_activity.h"
 #include "logging/logging_steps.h"
 #include "records.h"
 
@@ -22,7 +24,6 @@ namespace {
 using con::End;
 
 constexpr size_t kRemembered = 2048;  // QSOs remembered to know a resend
-constexpr size_t kLongestCall = 11;
 constexpr size_t kShownCall = 13;
 constexpr size_t kShownMode = 8;
 constexpr double kListenRetrySeconds = 4;  // a busy port tried again this often
@@ -37,16 +38,10 @@ std::string shown(const std::string& text, size_t longest) {
   return out;
 }
 
-// A call sign as the prompt would take it: letters, digits and "/", 3 to
-// 11 characters, the digit in position 2 or 3. A rover's "/R" becomes the
-// logger's own rover form, the call, "/" and the grid.
+// A call sign as the prompt would take it, a rover's "/R" in the logger's
+// own rover form: the rule a decode's call is judged by too.
 std::string logged_call_of(const ReceivedQso& q) {
-  const std::string call = rover_form_of(q);
-  if (call.size() < 3 || call.size() > kLongestCall || call_sign_digit(call) == 0) return "";
-  for (char ch : call) {
-    if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/')) return "";
-  }
-  return call;
+  return call_as_logged(q.call, logged_grid_of(q));
 }
 
 std::string mhz_shown(uint64_t hz) {
@@ -309,8 +304,9 @@ void retry_not_saved(Run& run) {
 void start_listening(Run& run) {
   DigitalState& d = run.digital;
   d.started = true;
-  run.console.datagrams_arrived = [&run](const std::vector<std::string>& datagrams) {
+  run.console.datagrams_arrived = [&run](const std::vector<con::Datagram>& datagrams) {
     take_datagrams(run, datagrams);
+    take_band_activity(run, datagrams);
     keep_listening(run);
   };
   if (d.options.listen) try_listening(run);
@@ -332,11 +328,11 @@ void begin_digital_logging(Run& run) {
   if (real_time && !d.started) start_listening(run);
 }
 
-void take_datagrams(Run& run, const std::vector<std::string>& datagrams) {
+void take_datagrams(Run& run, const std::vector<con::Datagram>& datagrams) {
   DigitalState& d = run.digital;
   std::vector<ReceivedQso> fresh;
-  for (const std::string& datagram : datagrams) {
-    const std::optional<WsjtxMessage> message = decode_wsjtx(datagram);
+  for (const con::Datagram& datagram : datagrams) {
+    const std::optional<WsjtxMessage> message = decode_wsjtx(datagram.bytes);
     if (!message) continue;
     const std::optional<ReceivedQso> qso = received_qso_of(*message);
     if (!qso || seen_before(d, *qso)) continue;

@@ -34,7 +34,7 @@ void begin_digital_logging(Run& run);
 // received at once, all in one synced append, and kept for the logging
 // screen (or, after logging has ended, journalled as kept for the next
 // real-time logging); anything else is dropped without a trace.
-void take_datagrams(Run& run, const std::vector<std::string>& datagrams);
+void take_datagrams(Run& run, const std::vector<con::Datagram>& datagrams);
 // At the start of logging in a log, and on a rover's move to one: the QSOs
 // its journal shows received and never settled (the logger stopped before
 // it could log them), refused by a disk error, or received after an

@@ -8,11 +8,13 @@
 #include "console.h"
 #include "edit/log_changes.h"
 #include "kestsubs/help_screens.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
 #include "logging/station_net.h"
 #include "logging/summary.h"
+#include "print/band_listing.h"
 #include "print/screen_listings.h"
 
 namespace kestrel {
@@ -99,6 +101,8 @@ Redraw print_without_form_feed(Run&, const std::string&) {
 
 Redraw change_log(Run& run, const std::string&) {
   const bool changed = run_log_changes(run);
+  // A QSO changed or deleted may change what a station heard is worth.
+  band_watch_after_qso(run);
   if (changed) net_log_changed(run);
   return changed ? Redraw::kWholeScreen : Redraw::kUsual;
 }
@@ -109,7 +113,8 @@ Redraw list_station(Run& run, const std::string&) {
 }
 
 Redraw help(Run& run, const std::string&) {
-  kestsubs::show_help_screens(run.console, run.settings.base_name, !run.logging.rover_grid.empty());
+  kestsubs::show_help_screens(run.console, run.settings.base_name, !run.logging.rover_grid.empty(),
+                              wsjtx_heard(run));
   con::clear_screen(run.console);
   return Redraw::kUsual;
 }
@@ -126,6 +131,12 @@ Redraw list_grids(Run& run, const std::string&) {
 
 Redraw choose_grids_again(Run& run, const std::string&) {
   grids_to_work(run, true);
+  return Redraw::kUsual;
+}
+
+// Until WSJT-X is heard, FT is an entry like any other of two characters.
+Redraw list_decodes(Run& run, const std::string&) {
+  if (wsjtx_heard(run)) band_listing_screen(run);
   return Redraw::kUsual;
 }
 
@@ -161,6 +172,7 @@ constexpr Command kCommands[] = {
     {"SC", Match::kWord, list_last_qsos},
     {"G", Match::kWord, list_grids},
     {"GG", Match::kWord, choose_grids_again},
+    {"FT", Match::kWord, list_decodes},
     {"ST", Match::kWord, list_station},
 };
 

@@ -3,6 +3,7 @@
 #include "logging/logging.h"
 
 #include "aids/beams.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/rover.h"
@@ -51,6 +52,7 @@ LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   begin_digital_logging(run);
   join_station_net_now(run);
+  start_band_watch(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {
@@ -60,6 +62,7 @@ LoggingEnd run_logging(Run& run) {
     redraw = entry ? handle_entry(run, *entry) : std::get<Redraw>(read);
     if (redraw == Redraw::kEndLogging || redraw == Redraw::kEndLoggingWithoutFormFeed) {
       end_digital_logging(run);
+      end_band_watch(run);
       return redraw == Redraw::kEndLogging ? LoggingEnd::kFormFeed : LoggingEnd::kNoFormFeed;
     }
   }

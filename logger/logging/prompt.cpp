@@ -6,6 +6,7 @@
 #include "aids/alarms.h"
 #include "colours.h"
 #include "console.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "logging/station_net.h"
@@ -100,6 +101,7 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       if (key.empty() && digital_qsos_to_log(run)) return log_waiting_digital_qsos(run);
       if (key.empty()) draw_digital_notice(run);
       if (key.empty()) draw_net_lines(run);
+      if (key.empty()) draw_band_notice(run);
       if (!key.empty()) digital_lines_seen(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);
@@ -110,6 +112,7 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       draw_idle_line(run);
     }
     if (key[0] == kEnter && key.size() == 1) {
+      draw_band_notice(run, true);
       l.typing = true;
       return l.entry;
     }

@@ -9,6 +9,7 @@
 #include "data/log_file.h"
 #include "digital/qso_journal.h"
 #include "digital/received_qso.h"
+#include "logging/band_activity.h"
 #include "logging/logging_steps.h"
 #include "logging/station_net.h"
 #include "print/log_pages.h"
@@ -109,6 +110,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     const int64_t moment = real_time ? moment_of_save(run.console, qso.time) : 0;
     if (real_time) journal_qso(run, record, moment);
     net_qso_saved(run, r, moment);
+    band_watch_after_qso(run);
     if (new_grid) {
       ++log.grid_count[b];
       l.new_grid = true;

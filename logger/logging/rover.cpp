@@ -9,6 +9,7 @@
 #include "data/log_file.h"
 #include "data/rover_logs.h"
 #include "data/rover_moves.h"
+#include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
 #include "records.h"
@@ -143,6 +144,7 @@ Redraw move_to_grid(Run& run, const std::string& grid) {
   if (!append_move(moves_file, move))
     beep_and_show(run, {"The move could not be written to " + moves_file + "."});
   take_unsettled_qsos(run);
+  band_watch_after_move(run, grid);
   return Redraw::kWholeScreen;
 }
 

@@ -15,6 +15,7 @@ struct DigitalOptions {
   bool listen = true;
   std::string address = "127.0.0.1";  // WSJT-X's own default
   int port = 2237;
+  bool highlights = true;  // WSJT-X's decodes coloured by what they are worth
 };
 
 // A QSO received and not yet logged, with the journal its arrival went to

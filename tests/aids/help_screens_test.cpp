@@ -10,7 +10,7 @@ namespace {
 
 harness::LoggerRun help(con::Script script) {
   return harness::run_logger({}, std::move(script), [](kestrel::Run& run) {
-    kestsubs::show_help_screens(run.console, "92JANSS", false);
+    kestsubs::show_help_screens(run.console, "92JANSS", false, false);
   });
 }
 

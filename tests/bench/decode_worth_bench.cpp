@@ -33,6 +33,7 @@ std::unique_ptr<kestrel::LogTables> full_log() {
     const std::string call = n % 7 == 0 ? call_of(n) + "/" + grid_of(n) : call_of(n);
     kestrel::record_slot(*log, log->next_record++) = {bands[n % 3], grid_of(n) + "1830 ", call};
   }
+  kestrel::index_log(*log);  // as a load does
   return log;
 }
 

@@ -64,7 +64,7 @@ void BM_DigitalQsoToLogRecord(benchmark::State& state) {
     q.call = call_of(next_call++);
     q.grid = "FN20";
     const std::string datagram = harness::wsjtx_qso_logged(q);
-    kestrel::take_datagrams(*run, {datagram});
+    kestrel::take_datagrams(*run, {con::Datagram{datagram, {"127.0.0.1", 50237}}});
     kestrel::log_waiting_digital_qsos(*run);
     state.PauseTiming();
     // The table goes back to its QSOs; the files keep growing by one.

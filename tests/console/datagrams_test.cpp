@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "harness/wsjtx_band_activity.h"
 #include "harness/wsjtx_datagrams.h"
 #include "scripted/scripted_backend.h"
 
@@ -43,12 +44,33 @@ TEST(Datagrams, ListenerReadsInBoundedBatchesAndKeepsItsPort) {
   const size_t sent = con::kDatagramsPerRead + 8;
   for (size_t i = 0; i < sent; ++i)
     ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, "datagram " + std::to_string(i)));
-  const std::vector<std::string> first = listener.read_waiting();
+  const std::vector<con::Datagram> first = listener.read_waiting();
   ASSERT_EQ(first.size(), con::kDatagramsPerRead);
-  EXPECT_EQ(first.front(), "datagram 0");
-  const std::vector<std::string> rest = listener.read_waiting();
+  EXPECT_EQ(first.front().bytes, "datagram 0");
+  const std::vector<con::Datagram> rest = listener.read_waiting();
   ASSERT_EQ(rest.size(), 8u);
-  EXPECT_EQ(rest.back(), "datagram " + std::to_string(sent - 1));
+  EXPECT_EQ(rest.back().bytes, "datagram " + std::to_string(sent - 1));
+}
+
+// A reply goes back to the port the datagram came from; from a multicast
+// group's listener too, which sends from a port of its own.
+TEST(Datagrams, RepliesReachTheSenderOfADatagram) {
+  for (const char* group : {"127.0.0.1", "224.0.0.1"}) {
+    const int port = harness::free_udp_port();
+    con::UdpListener listener;
+    ASSERT_EQ(listener.open(group, port), "");
+    harness::WsjtxPeer peer;
+    ASSERT_TRUE(peer.send(group, port, "status"));
+    pollfd readable{listener.fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&readable, 1, 2000), 1) << group;
+    const std::vector<con::Datagram> got = listener.read_waiting();
+    ASSERT_EQ(got.size(), 1u) << group;
+    EXPECT_EQ(got[0].from, (con::DatagramSender{"127.0.0.1", peer.port()})) << group;
+    EXPECT_TRUE(listener.send_to(got[0].from, "reply")) << group;
+    EXPECT_EQ(peer.replies(2000), (std::vector<std::string>{"reply"})) << group;
+  }
+  con::UdpListener closed;
+  EXPECT_FALSE(closed.send_to({"127.0.0.1", 9}, "reply")) << "nothing to send from";
 }
 
 // A burst of WSJT-X QSOs, each in its larger form (type 12, the ADIF
@@ -68,9 +90,9 @@ TEST(Datagrams, ABurstOfAThousandQsosIsKeptWhole) {
     q.call = "Q" + std::to_string(i % 10) + "A" + std::to_string(i);
     ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, harness::wsjtx_logged_adif(q)));
   }
-  const std::vector<std::string> read = listener.read_waiting();
+  const std::vector<con::Datagram> read = listener.read_waiting();
   ASSERT_EQ(read.size(), static_cast<size_t>(kBurst));
-  EXPECT_EQ(read.back(), harness::wsjtx_logged_adif([] {
+  EXPECT_EQ(read.back().bytes, harness::wsjtx_logged_adif([] {
               harness::WsjtxQso q;
               q.call = "Q9A999";
               return q;
@@ -105,13 +127,13 @@ TEST(Datagrams, ABurstIsKeptWholeWhileTheProgramIsBusy) {
   }
   pollfd wake{listener.fd(), POLLIN, 0};
   ASSERT_EQ(::poll(&wake, 1, 1000), 1) << "the key wait is woken";
-  std::vector<std::string> read;
-  for (std::vector<std::string> batch; !(batch = listener.read_waiting()).empty();)
+  std::vector<con::Datagram> read;
+  for (std::vector<con::Datagram> batch; !(batch = listener.read_waiting()).empty();)
     read.insert(read.end(), batch.begin(), batch.end());
   EXPECT_EQ(listener.dropped(), 0u);
   ASSERT_EQ(read.size(), static_cast<size_t>(kBurst));
   for (int i = 0; i < kBurst; ++i)
-    ASSERT_EQ(read[i], harness::wsjtx_logged_adif(burst_qso(i))) << "in arrival order";
+    ASSERT_EQ(read[i].bytes, harness::wsjtx_logged_adif(burst_qso(i))) << "in arrival order";
   wake.revents = 0;
   EXPECT_EQ(::poll(&wake, 1, 0), 0) << "all taken: the wait sleeps again";
 }
@@ -131,18 +153,20 @@ TEST(Datagrams, WhatTheQueueCannotHoldIsCounted) {
   }
   size_t taken = 0;
   std::string last;
-  for (std::vector<std::string> batch; !(batch = listener.read_waiting()).empty();) {
+  for (std::vector<con::Datagram> batch; !(batch = listener.read_waiting()).empty();) {
     if (taken == 0) {
-      EXPECT_EQ(batch.front(), "0");
+      EXPECT_EQ(batch.front().bytes, "0");
     }
     taken += batch.size();
-    last = batch.back();
+    last = batch.back().bytes;
   }
   EXPECT_EQ(taken, con::kMostKeptDatagrams);
   EXPECT_EQ(last, std::to_string(con::kMostKeptDatagrams - 1));
   EXPECT_EQ(listener.dropped(), 100u);
   ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, "after"));
-  EXPECT_EQ(listener.read_waiting(), std::vector<std::string>{"after"});
+  const std::vector<con::Datagram> after = listener.read_waiting();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].bytes, "after");
   listener.close();
   EXPECT_FALSE(listener.is_open());
   EXPECT_EQ(listener.open("127.0.0.1", port), "") << "the port is free again";
@@ -158,11 +182,12 @@ TEST(Datagrams, MulticastGroupIsSharedByItsListeners) {
 
 TEST(Datagrams, ScriptedDatagramsArriveBetweenKeysWhileListening) {
   con::Script script;
-  script.datagram("before listening").type("a").datagram("one").datagram("two").type("b");
+  const con::DatagramSender other{"127.0.0.2", 4000};
+  script.datagram("before listening").type("a").datagram("one").datagram("two", other).type("b");
   con::ScriptedBackend backend(script, 0);
   con::Console c(backend);
-  std::vector<std::string> arrived;
-  c.datagrams_arrived = [&](const std::vector<std::string>& batch) {
+  std::vector<con::Datagram> arrived;
+  c.datagrams_arrived = [&](const std::vector<con::Datagram>& batch) {
     arrived.insert(arrived.end(), batch.begin(), batch.end());
   };
   EXPECT_EQ(con::poll_key(c), "a") << "a datagram nobody listens for is lost";
@@ -170,7 +195,9 @@ TEST(Datagrams, ScriptedDatagramsArriveBetweenKeysWhileListening) {
   EXPECT_EQ(backend.listening_on(), "127.0.0.1:2237");
   EXPECT_EQ(con::poll_key(c), "") << "a datagram ends the wait";
   EXPECT_EQ(con::wait_key(c), "b");
-  EXPECT_EQ(arrived, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(arrived, (std::vector<con::Datagram>{{"one", con::kScriptedSender}, {"two", other}}));
+  con::send_datagram(c, other, "reply");
+  EXPECT_EQ(backend.sent(), (std::vector<con::Datagram>{{"reply", other}}));
   con::ScriptedBackend refusing(con::Script{}, 0);
   refusing.set_listen_failure("Address already in use");
   con::Console r(refusing);

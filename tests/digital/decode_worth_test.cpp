@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "data/grids.h"
 #include "digital/decode_listing.h"
 #include "digital/heard_station.h"
 #include "logging/logging_steps.h"
@@ -69,9 +70,9 @@ TEST(HeardStation, CallsAsTheLoggerLogsThem) {
   EXPECT_EQ(kestrel::call_as_logged("Q1AW/R", "RR73"), "");
   EXPECT_EQ(kestrel::call_as_logged("QAA1W", ""), "") << "the digit second or third";
   EXPECT_EQ(kestrel::call_as_logged("Q1", ""), "");
-  EXPECT_FALSE(kestrel::is_message_grid("RR73"));
-  EXPECT_FALSE(kestrel::is_message_grid("fn42"));
-  EXPECT_TRUE(kestrel::is_message_grid("RR72"));
+  EXPECT_FALSE(kestrel::is_grid("RR73"));
+  EXPECT_FALSE(kestrel::is_grid("fn42"));
+  EXPECT_TRUE(kestrel::is_grid("RR72"));
 }
 
 // On 144: Q1AW FN31 at 1832, Q3XX FN20, the rover Q5RR/FN43; on 50: Q4DD
@@ -163,8 +164,7 @@ TEST(DecodeWorth, TheSameAsQsoEntrysSearches) {
     const std::vector<kestrel::DecodeWorth> judged = kestrel::judge_heard(log, band, heard);
     for (size_t i = 0; i < heard.size(); ++i) {
       const std::string call = kestrel::call_as_logged(heard[i].call, heard[i].grid);
-      if (call.empty() || (!heard[i].grid.empty() && !kestrel::is_message_grid(heard[i].grid)))
-        continue;
+      if (call.empty() || (!heard[i].grid.empty() && !kestrel::is_grid(heard[i].grid))) continue;
       const kestrel::WorkedBefore found = kestrel::worked_before(log, call, band_text);
       std::string grid = heard[i].grid;
       if (grid.empty() && !found.records.empty())
