@@ -223,17 +223,18 @@ std::optional<std::vector<QsoMoment>> qso_moments(const ContestLog& contest, con
   if (!days) return std::nullopt;
   const ContestPeriod& period =
       kestrel::contest_period_of(log.records[kestrel::kHeaderRecord].call);
-  std::vector<bool> digital_used(contest.digital.size());
-  std::vector<bool> journal_used(contest.journal.size());
+  kestrel::RecordsByCall<kestrel::JournalEntry> digital(contest.digital,
+                                                        &kestrel::JournalEntry::log_call);
+  kestrel::RecordsByCall<kestrel::JournalledQso> journal(contest.journal,
+                                                         &kestrel::JournalledQso::call);
   std::vector<QsoMoment> moments;
   for (size_t i = 0; i < days->size(); ++i) {
     const QsoRecord& q = log.records[kestrel::kFirstQsoRecord + i];
     QsoMoment m{{(*days)[i], hhmm_of(q)}, (*days)[i], false, nullptr, nullptr};
     // Both journals hold a digital QSO; its own record in each is used up.
-    const kestrel::JournalledQso* saved =
-        kestrel::qso_journal_match(log, q, contest.journal, journal_used);
+    const kestrel::JournalledQso* saved = kestrel::qso_journal_match(log, q, journal);
     m.saved = saved;
-    m.digital = journal_match(log, q, contest.digital, digital_used);
+    m.digital = journal_match(log, q, digital);
     const std::optional<int64_t>& off = m.digital ? m.digital->qso.time_off : std::nullopt;
     const std::optional<int64_t>& on = m.digital ? m.digital->qso.time_on : std::nullopt;
     if ((off || on) && near_the_contest(period, contest_moment_of(log, off ? *off : *on))) {

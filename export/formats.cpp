@@ -3,6 +3,7 @@
 
 #include "data/contests.h"
 #include "digital/adif.h"
+#include "rig/cabrillo_modes.h"
 #include "submission.h"
 #include "text.h"
 
@@ -18,30 +19,26 @@ std::string sprint_band(const std::string& contest_code) {
   return kestrel::band_row(kestrel::sprint_band_index(*contest)).cabrillo;
 }
 
-std::string category_mode(const std::string& mode) {
-  if (mode == "PH") return "SSB";
-  if (mode == "DG") return "DIGI";
-  return mode;
-}
-
 std::string adif_mode(const std::string& mode) {
   if (mode == "PH") return "SSB";
   if (mode == "DG") return "FT8";
   return mode;
 }
 
-// The Cabrillo mode of a QSO: DG for one from WSJT-X, else --mode.
+// The Cabrillo mode of a QSO: DG for one from WSJT-X, the rig's for a typed
+// one saved while the rig was heard, else --mode.
 std::string cabrillo_mode(const SubmittedQso& q, const Options& options) {
-  return q.digital ? "DG" : options.mode;
+  if (q.digital) return "DG";
+  const std::string rig = kestrel::cabrillo_mode_of(q.rig_mode);
+  return rig.empty() ? options.mode : rig;
 }
 
-// CATEGORY-MODE: MIXED when the QSOs are of more than one mode.
+// CATEGORY-MODE over the modes of all QSOs (--mode's for a log without any).
 std::string log_category_mode(const Options& options, const std::vector<SubmittedQso>& qsos) {
-  const std::string first = qsos.empty() ? options.mode : cabrillo_mode(qsos.front(), options);
-  for (const SubmittedQso& q : qsos) {
-    if (cabrillo_mode(q, options) != first) return "MIXED";
-  }
-  return category_mode(first);
+  std::vector<std::string> modes;
+  for (const SubmittedQso& q : qsos) modes.push_back(cabrillo_mode(q, options));
+  if (modes.empty()) modes.push_back(options.mode);
+  return kestrel::category_mode_of(modes);
 }
 
 std::string contest_of(const ContestLog& log, const Options& options) {
@@ -53,10 +50,30 @@ std::string adif_field(const char* name, const std::string& value) {
   return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
 }
 
+// A rig's mode as ADIF names it: its sidebands as submodes of SSB, its
+// reversed and narrow forms as the mode. Its data modes get no MODE: the
+// rig does not say which digital mode was run.
+std::string rig_mode_fields(const SubmittedQso& q) {
+  static constexpr struct {
+    std::string_view rig_mode, mode, submode;
+  } kAdifModes[] = {
+      {"USB", "SSB", "USB"}, {"LSB", "SSB", "LSB"}, {"AM", "AM", ""},  {"CW", "CW", ""},
+      {"CWR", "CW", ""},     {"FM", "FM", ""},      {"FMN", "FM", ""}, {"WFM", "FM", ""},
+      {"RTTY", "RTTY", ""},  {"RTTYR", "RTTY", ""},
+  };
+  for (const auto& m : kAdifModes) {
+    if (m.rig_mode != q.rig_mode) continue;
+    return adif_field("MODE", std::string(m.mode)) +
+           (m.submode.empty() ? "" : adif_field("SUBMODE", std::string(m.submode)));
+  }
+  return "";
+}
+
 // ADIF files the modes that came after it as submodes of MFSK. A digital QSO
 // whose journal record names no mode gets no MODE: any named one would be a
 // guess, and --mode is the mode of the other QSOs.
 std::string adif_mode_fields(const SubmittedQso& q, const Options& options) {
+  if (!q.digital && !kestrel::cabrillo_mode_of(q.rig_mode).empty()) return rig_mode_fields(q);
   if (!q.digital) return adif_field("MODE", adif_mode(options.mode));
   if (q.digital_mode.empty()) return "";
   for (const char* submode : {"FT4", "Q65", "FST4", "FST4W", "JS8"}) {

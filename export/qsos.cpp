@@ -32,8 +32,7 @@ std::string submitted_call(const std::string& call) {
 
 const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
                                            const kestrel::QsoRecord& qso,
-                                           const std::vector<kestrel::JournalEntry>& journal,
-                                           std::vector<bool>& used) {
+                                           kestrel::RecordsByCall<kestrel::JournalEntry>& journal) {
   constexpr int kMinutesApart = 2;
   const int band = kestrel::band_index_of(log, qso.band);
   const std::string time = kestrel::time_of(qso);
@@ -41,17 +40,13 @@ const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
     return static_cast<int>(con::numeric_value(hhmm.substr(0, 2)) * 60 +
                             con::numeric_value(hhmm.substr(2, 2)));
   };
-  for (size_t i = 0; i < journal.size(); ++i) {
-    const kestrel::JournalEntry& e = journal[i];
-    if (used[i] || e.outcome != kestrel::DigitalOutcome::kLogged || e.log_call != qso.call ||
-        e.log_time.size() != 4 || kestrel::band_index_of(log, e.log_band) != band)
-      continue;
+  return journal.take_first(qso.call, [&](const kestrel::JournalEntry& e) {
+    if (e.outcome != kestrel::DigitalOutcome::kLogged || e.log_time.size() != 4 ||
+        kestrel::band_index_of(log, e.log_band) != band)
+      return false;
     const int apart = std::abs(minutes(e.log_time) - minutes(time));
-    if (std::min(apart, 24 * 60 - apart) > kMinutesApart) continue;  // across midnight too
-    used[i] = true;
-    return &e;
-  }
-  return nullptr;
+    return std::min(apart, 24 * 60 - apart) <= kMinutesApart;  // across midnight too
+  });
 }
 
 std::string band_token_of(double mhz) {
@@ -124,6 +119,9 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contes
       out.digital_mode = e->qso.mode;
       if (e->qso.frequency_hz > 0)
         out.frequency_mhz = kestrel::frequency_mhz_text(e->qso.frequency_hz);
+    } else if (const kestrel::JournalledQso* s = m.saved) {
+      out.rig_mode = s->mode;
+      if (s->frequency_hz > 0) out.frequency_mhz = kestrel::frequency_mhz_text(s->frequency_hz);
     }
     qsos.push_back(std::move(out));
   }

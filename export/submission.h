@@ -13,6 +13,7 @@
 #include "data/station_data.h"
 #include "digital/journal.h"
 #include "digital/qso_journal.h"
+#include "digital/records_by_call.h"
 
 namespace submission {
 
@@ -107,6 +108,9 @@ struct SubmittedQso {
   std::string digital_mode;
   std::string frequency_mhz;
   bool duplicate = false;  // counted neither in the score nor in the band totals
+  // A typed QSO saved while the logger heard the rig: the rig's mode
+  // ("USB", "CW"), from the QSO journal; empty for the others.
+  std::string rig_mode{};
 };
 
 // Marks a rover's second QSO with one grid on one band, the pair logged
@@ -115,10 +119,10 @@ void mark_rover_duplicates(ContestLog& log);
 // The logged journal record of a LOG QSO: the same call and band, logged
 // within two minutes of its time; each record serves one QSO at most.
 // Nullptr when there is none (a QSO edited since no longer matches).
+// The journal is indexed by the call the QSO was logged under.
 const kestrel::JournalEntry* journal_match(const kestrel::LogTables& log,
                                            const kestrel::QsoRecord& qso,
-                                           const std::vector<kestrel::JournalEntry>& journal,
-                                           std::vector<bool>& used);
+                                           kestrel::RecordsByCall<kestrel::JournalEntry>& journal);
 
 // yyyy-mm-dd of contest day `day` (0 the start date in the header).
 std::string contest_date(const kestrel::LogTables& log, int day);

@@ -17,10 +17,12 @@ int kestrel_main(con::Console& c) {
   return run_kestrel(c, DigitalOptions{});
 }
 
-int run_kestrel(con::Console& c, const DigitalOptions& digital, const NetOptions& net) {
+int run_kestrel(con::Console& c, const DigitalOptions& digital, const NetOptions& net,
+                const RigOptions& rig) {
   auto run = std::make_unique<Run>(c);  // the QSO table is large: keep it off the stack
   run->digital.options = digital;
   run->station_net.options = net;
+  run->rig.options = rig;
   // QSOs from WSJT-X are taken from the start on, before a log is chosen.
   start_listening(*run);
   const StartupEnd started = run_startup(*run);

@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   return con::run_in_terminal("kestrel", [&](con::Console& c) {
-    return kestrel::run_kestrel(c, options.digital, options.net);
+    return kestrel::run_kestrel(c, options.digital, options.net, options.rig);
   });
 }

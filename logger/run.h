@@ -14,6 +14,7 @@
 #include "state/logging_state.h"
 #include "state/net_state.h"
 #include "state/printout_state.h"
+#include "state/rig_state.h"
 #include "state/settings.h"
 
 namespace kestrel {
@@ -31,6 +32,7 @@ struct Run {
   PrintoutState printout;
   AidsState aids;
   DigitalState digital;
+  RigRun rig;
   BandActivityState band_activity;
   StationNetState station_net;
 };

@@ -66,7 +66,7 @@ check logger/score "logger/score/*" @ground data/ score/
 check logger/digital "logger/digital/*" @ground data/ digital/
 check logger/rig "logger/rig/*" @ground data/ digital/ rig/
 check logger/net "logger/net/*" @ground data/ net/
-check logger/state "logger/state/*" digital/ net/ state/
+check logger/state "logger/state/*" digital/ net/ rig/ state/
 for ground in data score digital rig net state; do check_ground "$ground"; done
 # The logger's run ends by returning through its stages, never from below.
 if grep -rnE 'end_program|\[\[noreturn\]\]' logger | sed 's#$#: ends the run from below its stages#'; then
@@ -83,7 +83,7 @@ check logger/edit "logger/edit/*" @console run.h colours.h data/ state/ edit/
 check logger/logging "logger/logging/*" @console run.h colours.h data/ score/ digital/ state/ \
   kestsubs/ print/ aids/ edit/ rig/ net/ logging/
 check logger/startup "logger/startup/*" @console run.h colours.h data/ score/ state/ print/ startup/
-check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/ net/
+check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/ net/ rig/
 check gridblocks "gridblocks/*.cpp gridblocks/*.h" @own @console data/
 check headings "headings/*.cpp headings/*.h" @own @console terminal/terminal_backend.h
 check rigroll "rigroll/*.cpp rigroll/*.h" @own @console terminal/terminal_backend.h

@@ -7,8 +7,6 @@
 # Arguments: idle seconds (default 60), flood seconds (default 20).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$here/build-idle"
-bash "$here/scripts/deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target kestrel digital_probe >/dev/null
+source "$here/scripts/measure_build.sh"
+measure_build kestrel digital_probe
 "$build/tests/digital_probe" "$build/logger/kestrel" "${1:-60}" "${2:-20}"

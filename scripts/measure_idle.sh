@@ -5,10 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-20}
-build="$here/build-idle"
-bash "$here/scripts/deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target terminal_demo >/dev/null
+source "$here/scripts/measure_build.sh"
+measure_build terminal_demo
 
 source "$here/scripts/tmux_session.sh"
 start_session idle "$build/tests/terminal_demo"

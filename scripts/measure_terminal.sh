@@ -5,10 +5,8 @@
 # (default: xterm-256color, screen, linux).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$here/build-idle"
-bash "$here/scripts/deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target kestrel key_bytes_probe >/dev/null
+source "$here/scripts/measure_build.sh"
+measure_build kestrel key_bytes_probe
 terms=("$@")
 [ ${#terms[@]} -eq 0 ] && terms=(xterm-256color screen linux)
 for term in "${terms[@]}"; do "$build/tests/key_bytes_probe" "$build/logger/kestrel" "$term"; done

@@ -71,19 +71,12 @@ std::optional<std::vector<JournalledQso>> read_qso_journal_file(const std::strin
 }
 
 const JournalledQso* qso_journal_match(const LogTables& log, const QsoRecord& qso,
-                                       const std::vector<JournalledQso>& journal,
-                                       std::vector<bool>& used) {
+                                       RecordsByCall<JournalledQso>& journal) {
   const int band = band_index_of(log, qso.band);
   const std::string hhmm = time_of(qso);
-  for (size_t i = 0; i < journal.size(); ++i) {
-    const JournalledQso& j = journal[i];
-    if (used[i] || j.call != qso.call || band_index_of(log, j.band) != band ||
-        adif_time_of(j.saved_at).substr(0, 4) != hhmm)
-      continue;
-    used[i] = true;
-    return &j;
-  }
-  return nullptr;
+  return journal.take_first(qso.call, [&](const JournalledQso& j) {
+    return band_index_of(log, j.band) == band && adif_time_of(j.saved_at).substr(0, 4) == hhmm;
+  });
 }
 
 }  // namespace kestrel

@@ -12,6 +12,7 @@
 
 #include "data/log_names.h"
 #include "data/log_tables.h"
+#include "digital/records_by_call.h"
 
 namespace kestrel {
 
@@ -39,12 +40,11 @@ std::vector<JournalledQso> read_qso_journal(std::string_view bytes);
 // nothing when it cannot be read.
 std::optional<std::vector<JournalledQso>> read_qso_journal_file(const std::string& path);
 
-// The first record not yet `used` that is this LOG QSO's own: the same
-// call and band, saved in the minute of its time (hhmm). Marks it used;
-// nullptr when there is none (a QSO changed or deleted since, one typed
-// after the contest).
+// The first record of the journal not yet taken that is this LOG QSO's
+// own: the same call and band, saved in the minute of its time (hhmm).
+// Takes it; nullptr when there is none (a QSO changed or deleted since,
+// one typed after the contest).
 const JournalledQso* qso_journal_match(const LogTables& log, const QsoRecord& qso,
-                                       const std::vector<JournalledQso>& journal,
-                                       std::vector<bool>& used);
+                                       RecordsByCall<JournalledQso>& journal);
 
 }  // namespace kestrel

@@ -11,6 +11,7 @@
 #include "digital/wsjtx_band_activity.h"
 #include "digital/wsjtx_stream.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 #include "logging/station_net.h"
 
 namespace kestrel {
@@ -161,17 +162,22 @@ void draw_band_notice(Run& run, bool entry_ended) {
   const std::string text = band_notice(run);
   if (text.empty() && b.shown.empty()) return;
   con::Console& c = run.console;
+  // With a rig the right of the row is its line's.
+  const int width = rig_line_column(run) - 1;
   const std::string shown =
-      text.empty() ? std::string() : " " + text.substr(0, con::kCols - 2) + " ";
-  const std::string row = shown + con::spaces(con::kCols - static_cast<int>(shown.size()));
-  if (text == b.shown && con::row_text(c.screen, kLoggingLayout.notice_row) == row) return;
+      text.empty() ? std::string() : " " + text.substr(0, static_cast<size_t>(width - 2)) + " ";
+  const std::string row = shown + con::spaces(width - static_cast<int>(shown.size()));
+  if (text == b.shown &&
+      con::row_text(c.screen, kLoggingLayout.notice_row).substr(0, static_cast<size_t>(width)) ==
+          row)
+    return;
   b.shown = text;
   const con::Screen& s = c.screen;
   const int saved_row = s.row, saved_col = s.col, saved_fg = s.fg, saved_bg = s.bg;
   con::colour(c, kTitleLine);
   print_at(c, kLoggingLayout.notice_row, 1, shown);
   con::colour(c, con::kNormalText);
-  con::print(c, con::spaces(con::kCols - static_cast<int>(shown.size())));
+  con::print(c, con::spaces(width - static_cast<int>(shown.size())));
   // The operator's typing goes on where it was.
   con::locate(c, saved_row, saved_col);
   con::colour(c, saved_fg, saved_bg);

@@ -98,17 +98,18 @@ bool band_in_contest(const Run& run, int band_index) {
   return !closed_in_contest(run, band);
 }
 
-void change_band(Run& run, const std::string& entry) {
+bool change_band(Run& run, const std::string& entry) {
   switch (check_band(run, entry)) {
     case BandCheck::kAccepted:
-      return;
+      return true;
     case BandCheck::kKept:
       con::clear_screen(run.console);
-      return;
+      return false;
     case BandCheck::kAskAgain:
       ask_until_accepted(run);
-      return;
+      return true;
   }
+  return false;
 }
 
 }  // namespace kestrel

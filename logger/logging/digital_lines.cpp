@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "console.h"
 #include "logging/digital_qsos.h"
+#include "logging/rig.h"
 
 namespace kestrel {
 namespace {
@@ -62,13 +63,15 @@ void draw_digital_notice(Run& run) {
   const int saved_row = s.row, saved_col = s.col, saved_fg = s.fg, saved_bg = s.bg;
   if (d.notice_changed) {
     con::colour(c, con::kNormalText);
-    print_at(c, kLoggingLayout.notice_row, 1, con::spaces(con::kCols));
+    // Up to the rig's line, when there is one, which keeps its place.
+    print_at(c, kLoggingLayout.notice_row, 1, con::spaces(rig_line_column(run) - 1));
     d.notice_changed = false;
   }
   if (!d.notice.empty()) {
     // In the colours of the status line, as the logger's other warnings.
     con::colour(c, kTitleLine);
-    print_at(c, kLoggingLayout.notice_row, 1, " " + d.notice.substr(0, con::kCols - 3) + " ");
+    const size_t room = static_cast<size_t>(rig_line_column(run) - 4);
+    print_at(c, kLoggingLayout.notice_row, 1, " " + d.notice.substr(0, room) + " ");
   }
   con::locate(c, saved_row, saved_col);
   con::colour(c, saved_fg, saved_bg);

@@ -11,6 +11,7 @@
 #include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 #include "logging/rover.h"
 #include "logging/station_net.h"
 #include "logging/summary.h"
@@ -198,7 +199,7 @@ const Command* command_for(const Command (&table)[N], const std::string& entry) 
 
 }  // namespace
 
-Redraw handle_entry(Run& run, std::string entry) {
+Redraw handle_entry(Run& run, std::string entry, EntryFrom from) {
   LoggingState& l = run.logging;
   if (run.aids.beam_box == BeamBox::kShown) remove_beam_box(run);
   if (const Command* first = command_for(kTakenFirst, entry)) return first->run(run, entry);
@@ -212,8 +213,8 @@ Redraw handle_entry(Run& run, std::string entry) {
   if (entry.size() >= 2 && is_digit(entry[0]) && is_digit(entry[1])) {
     if (run.contest.sprint) {
       con::clear_screen(run.console);
-    } else {
-      change_band(run, entry);
+    } else if (change_band(run, entry) && from == EntryFrom::kKeys) {
+      move_rig_to_band(run);
     }
     return Redraw::kUsual;
   }

@@ -6,6 +6,7 @@
 #include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 #include "logging/rover.h"
 #include "logging/station_net.h"
 
@@ -51,17 +52,26 @@ void loop_top(Run& run, Redraw redraw) {
 LoggingEnd run_logging(Run& run) {
   note_rover_at_start(run);
   begin_digital_logging(run);
+  start_rig(run);
   join_station_net_now(run);
   start_band_watch(run);
   select_first_band(run);
   Redraw redraw = Redraw::kUsual;
   for (;;) {
     loop_top(run, redraw);
-    std::variant<std::string, Redraw> read = read_entry(run);
-    const std::string* entry = std::get_if<std::string>(&read);
-    redraw = entry ? handle_entry(run, *entry) : std::get<Redraw>(read);
+    const std::variant<std::string, Redraw, BandOfTheRig> read = read_entry(run);
+    if (const std::string* typed = std::get_if<std::string>(&read)) {
+      redraw = handle_entry(run, *typed);
+    } else if (const BandOfTheRig* moved = std::get_if<BandOfTheRig>(&read)) {
+      redraw = handle_entry(run, moved->band, EntryFrom::kRig);
+    } else {
+      redraw = std::get<Redraw>(read);
+    }
     if (redraw == Redraw::kEndLogging || redraw == Redraw::kEndLoggingWithoutFormFeed) {
+      // Digital QSOs from now on are journalled, not logged, and the rig
+      // is no longer read.
       end_digital_logging(run);
+      stop_rig(run);
       end_band_watch(run);
       return redraw == Redraw::kEndLogging ? LoggingEnd::kFormFeed : LoggingEnd::kNoFormFeed;
     }

@@ -21,8 +21,9 @@ enum class Redraw { kUsual, kWholeScreen, kEndLogging, kEndLoggingWithoutFormFee
 // The first band of the run: the Sprint band, the band of the last QSO of a
 // retrieved log, or the band prompt; ends with the header and panel drawn.
 void select_first_band(Run& run);
-// A band change typed at the call-sign prompt.
-void change_band(Run& run, const std::string& entry);
+// A band change typed at the call-sign prompt; false when the band is
+// refused and the band in use stays.
+bool change_band(Run& run, const std::string& entry);
 // True when QSOs on the band count in this contest: not 50 and 144 MHz in
 // the UHF contest, only the Sprint's band in a Sprint.
 bool band_in_contest(const Run& run, int band_index);
@@ -42,13 +43,22 @@ void erase_message_rows(Run& run);
 void draw_idle_line(Run& run);
 
 // ---- the prompt ----
+// The band the rig moved into, met at the prompt with nothing typed: it is
+// handled as that band typed.
+struct BandOfTheRig {
+  std::string band;
+};
 // Reads one entry key by key. Ends without one, with what the loop top must
 // redraw, when an alarm fired while idle or digital QSOs came and were
-// logged (the entry typed so far is kept for the next prompt).
-std::variant<std::string, Redraw> read_entry(Run& run);
+// logged (the entry typed so far is kept for the next prompt); or with the
+// rig's band.
+std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run);
 
 // ---- dispatch ----
-Redraw handle_entry(Run& run, std::string entry);
+// Who gave the entry: the operator's keys, or the rig's move (which is not
+// sent back to the rig).
+enum class EntryFrom { kKeys, kRig };
+Redraw handle_entry(Run& run, std::string entry, EntryFrom from = EntryFrom::kKeys);
 
 // ---- QSO entry ----
 enum class CallFrom { kTyped, kLastQso, kLastTyped };
@@ -59,6 +69,10 @@ struct NewQso {
   std::string grid;
   std::string time;    // hhmm
   int band_index = 0;  // the band it is logged on: the current band when typed
+  // A typed QSO's rig on the air at the save, for the QSO journal: 0 and
+  // "" when no rig is heard on the band.
+  uint64_t frequency_hz = 0;
+  std::string mode{};
 };
 // After the confirmation: the new-grid decision, the printout and the save;
 // a new grid asks for the whole screen.

@@ -2,6 +2,7 @@
 // clock and the sked alarm can sound while the operator is idle. A key
 // redraws only the prompt row; an idle second only the last QSO and clock.
 #include <cmath>
+#include <optional>
 
 #include "aids/alarms.h"
 #include "colours.h"
@@ -9,6 +10,7 @@
 #include "logging/band_activity.h"
 #include "logging/digital_qsos.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 #include "logging/station_net.h"
 
 namespace kestrel {
@@ -85,11 +87,12 @@ long whole_second(con::Console& c) {
 
 }  // namespace
 
-std::variant<std::string, Redraw> read_entry(Run& run) {
+std::variant<std::string, Redraw, BandOfTheRig> read_entry(Run& run) {
   con::Console& c = run.console;
   LoggingState& l = run.logging;
   long shown_second = -1;
   show_digital_lines(run);
+  draw_rig_line(run, true);
   draw_net_lines(run);
   for (;;) {
     draw_prompt(run);
@@ -99,9 +102,15 @@ std::variant<std::string, Redraw> read_entry(Run& run) {
       run.aids.alarm_sounded = false;
       l.new_grid = false;
       if (key.empty() && digital_qsos_to_log(run)) return log_waiting_digital_qsos(run);
-      if (key.empty()) draw_digital_notice(run);
-      if (key.empty()) draw_net_lines(run);
-      if (key.empty()) draw_band_notice(run);
+      if (key.empty()) {
+        draw_digital_notice(run);
+        draw_net_lines(run);
+        draw_band_notice(run);
+        draw_rig_line(run, false);
+        if (l.entry.empty()) {
+          if (std::optional<std::string> band = band_the_rig_is_on(run)) return BandOfTheRig{*band};
+        }
+      }
       if (!key.empty()) digital_lines_seen(run);
       if (!key.empty() || qso_total(run.log) < 5) continue;
       const long second = whole_second(c);

@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "logging/logging_steps.h"
+#include "logging/rig.h"
 #include "logging/station_net.h"
 
 namespace kestrel {
@@ -211,7 +212,9 @@ Redraw enter_qso(Run& run, const std::string& entry, CallFrom from) {
     time = clock_hhmm(c);
     con::print(c, "UTC Time of QSO is " + time, End::kLine);
   }
-  return save_qso(run, {call, *grid, time, l.band_index});
+  // Where the rig is on the air at this moment, for the QSO journal.
+  const RigReading rig = rig_reading_for(run, l.band_index);
+  return save_qso(run, {call, *grid, time, l.band_index, rig.frequency_hz, rig.mode});
 }
 
 }  // namespace kestrel

@@ -68,9 +68,10 @@ int64_t moment_of_save(con::Console& c, const std::string& hhmm) {
 
 // The QSO is in the LOG file, which is the truth: a journal the disk does
 // not take costs it nothing, the submission then dates it by the times.
-void journal_qso(Run& run, const QsoRecord& record, int64_t moment) {
+void journal_qso(Run& run, const QsoRecord& record, const NewQso& qso, int64_t moment) {
   const std::string name = qso_journal_file_name(run.settings.base_name);
-  if (append_to_qso_journal(name, {record.call, record.band, grid_of(record), moment, 0, ""}))
+  if (append_to_qso_journal(
+          name, {record.call, record.band, grid_of(record), moment, qso.frequency_hz, qso.mode}))
     return;
   con::Console& c = run.console;
   con::error_beep(c);
@@ -108,7 +109,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     // contest, whose times are typed and whose clock date is not the QSO's.
     const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
     const int64_t moment = real_time ? moment_of_save(run.console, qso.time) : 0;
-    if (real_time) journal_qso(run, record, moment);
+    if (real_time) journal_qso(run, record, qso, moment);
     net_qso_saved(run, r, moment);
     band_watch_after_qso(run);
     if (new_grid) {

@@ -12,6 +12,7 @@
 #include "data/qso_index.h"
 #include "digital/received_qso.h"
 #include "logging/band_activity.h"
+#include "logging/rig.h"
 #include "score/score.h"
 
 namespace kestrel {
@@ -154,10 +155,13 @@ void draw_net_lines(Run& run) {
   const int saved_row = screen.row, saved_col = screen.col, fg = screen.fg, bg = screen.bg;
   // The digital QSOs' notice keeps row 24 while it has one.
   const std::string row =
-      run.digital.notice.empty() ? net_status_row(*s.net, run.log).substr(0, con::kCols - 3) : "";
+      run.digital.notice.empty()
+          ? net_status_row(*s.net, run.log).substr(0, static_cast<size_t>(rig_line_column(run) - 4))
+          : "";
   if (row != s.row_shown) {
+    // Up to the rig's line, when there is one, which keeps its place.
     con::colour(c, con::kNormalText);
-    print_at(c, kNetRow, 1, con::spaces(con::kCols));
+    print_at(c, kNetRow, 1, con::spaces(rig_line_column(run) - 1));
     if (!row.empty()) {
       con::colour(c, kTitleLine);
       print_at(c, kNetRow, 1, " " + row + " ");

@@ -14,6 +14,7 @@ struct LoggingLayout {
   int last_message = 22;      // the last on the screen
   int message_width = 50;     // the columns a message row's text takes
   int notice_row = 24;        // below everything else: the digital notice
+  int rig_column = 56;        // and at its right, to column 79, the rig's line
 };
 
 inline constexpr LoggingLayout kLoggingLayout{};

@@ -35,6 +35,8 @@ void BM_DatesOfAFullLogFromItsJournals(benchmark::State& state) {
 BENCHMARK(BM_DatesOfAFullLogFromItsJournals)
     ->Args({1000, 0})
     ->Args({1000, 1})
+    ->Args({9999, 0})
+    ->Args({9999, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

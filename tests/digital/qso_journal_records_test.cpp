@@ -54,11 +54,11 @@ TEST(QsoJournalRecords, ALogQsoMatchesItsOwnRecordOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qso.grid_time + " " + c.qso.call);
-    std::vector<bool> used(journal.size());
-    const JournalledQso* found = kestrel::qso_journal_match(log, c.qso, journal, used);
+    kestrel::RecordsByCall<JournalledQso> index(journal, &JournalledQso::call);
+    const JournalledQso* found = kestrel::qso_journal_match(log, c.qso, index);
     EXPECT_EQ(found ? found - journal.data() : -1, c.record);
     if (found) {
-      EXPECT_EQ(kestrel::qso_journal_match(log, c.qso, journal, used), nullptr)
+      EXPECT_EQ(kestrel::qso_journal_match(log, c.qso, index), nullptr)
           << "each record serves one QSO";
     }
   }

@@ -18,18 +18,10 @@ int64_t utc(const char* date, const char* time) {
   return *kestrel::adif_date_time(date, time);
 }
 
-std::string qso_journal(const std::vector<kestrel::JournalledQso>& qsos) {
-  std::string bytes = "KESTREL journal of the QSOs saved in real time\r\n<EOH>\r\n";
-  for (const kestrel::JournalledQso& q : qsos) bytes += kestrel::qso_journal_record_text(q);
-  return bytes;
-}
-
 // "1993-06-12 1802 Q1AW" of each QSO line.
 std::vector<std::string> qso_lines(const std::string& cabrillo) {
   std::vector<std::string> lines;
-  for (size_t at = cabrillo.find("QSO: "); at != std::string::npos;
-       at = cabrillo.find("QSO: ", at + 1)) {
-    const std::string line = cabrillo.substr(at, cabrillo.find('\r', at) - at);
+  for (const std::string& line : export_test::qso_lines_in(cabrillo)) {
     lines.push_back(line.substr(14, 15) + " " + line.substr(51, 13));
     while (!lines.back().empty() && lines.back().back() == ' ') lines.back().pop_back();
   }
@@ -92,7 +84,7 @@ TEST(ExportJournals, EachQsoDatedFromItsJournalRecordElseByTheTimes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     harness::Files files{{"T.LOG", log}, {"NAME.DAT", fixture("NAME.DAT")}};
-    if (!c.journal.empty()) files["T.QSO"] = qso_journal(c.journal);
+    if (!c.journal.empty()) files["T.QSO"] = export_test::qso_journal_bytes(c.journal);
     export_test::ExportRun r = run_export(files, {"T"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(qso_lines(r.dir->read("T.CBR")), c.lines);

@@ -191,12 +191,8 @@ std::string log_of(const std::string& code, const std::string& start, const Qsos
 // The band token, date and time of each QSO line, in file order.
 std::vector<std::string> qso_lines_of(const std::string& cabrillo) {
   std::vector<std::string> lines;
-  for (size_t at = cabrillo.find("QSO: "); at != std::string::npos;
-       at = cabrillo.find("QSO: ", at + 1)) {
-    std::string band = cabrillo.substr(at + 5, 5);
-    band.erase(0, band.find_first_not_of(' '));
-    lines.push_back(band + " " + cabrillo.substr(at + 14, 15));
-  }
+  for (const std::string& line : export_test::qso_lines_in(cabrillo))
+    lines.push_back(export_test::band_token_of_line(line) + " " + line.substr(14, 15));
   return lines;
 }
 

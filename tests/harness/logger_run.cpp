@@ -50,4 +50,17 @@ LoggerRun run_logger(const Files& files, con::Script script,
   return result;
 }
 
+LoggerRun run_logger_with(const Files& files, std::unique_ptr<con::ScriptedBackend> backend,
+                          const std::function<void(kestrel::Run&)>& body) {
+  auto dir = std::make_unique<TempDir>();
+  for (const auto& [name, bytes] : files) dir->write(name, bytes);
+  LoggerRun result;
+  result.program = run_program_with(std::move(dir), std::move(backend), [&](con::Console& c) {
+    result.run = std::make_unique<kestrel::Run>(c);
+    body(*result.run);
+    return 0;
+  });
+  return result;
+}
+
 }  // namespace harness

@@ -35,5 +35,8 @@ struct LoggerRun {
 LoggerRun run_logger(const Files& files, con::Script script,
                      const std::function<void(kestrel::Run&)>& body,
                      double clock_start = default_clock());
+// The same on a backend the test made (such as one with real peers).
+LoggerRun run_logger_with(const Files& files, std::unique_ptr<con::ScriptedBackend> backend,
+                          const std::function<void(kestrel::Run&)>& body);
 
 }  // namespace harness

@@ -64,25 +64,28 @@ inline harness::Files with_log_file(const Log& log) {
   return files;
 }
 
+// The log in memory, then the logging screen and the print menu until the
+// script ends.
+inline void start_logging(kestrel::Run& run, const Log& log) {
+  harness::fill_log(run, log.contest, log.qsos);
+  kestrel::set_point_table(run.score, log.contest.code);
+  run.settings.logging_mode = log.mode;
+  run.settings.printer_in_use = log.printer;
+  run.settings.retrieved = log.retrieved;
+  run.settings.base_name = "TEST";
+  run.settings.log_file_name = kLogFile;
+  run.station.call = log.station_call;
+  if (log.prepare) log.prepare(run);
+  const kestrel::LoggingEnd ended = kestrel::run_logging(run);
+  kestrel::run_print_menu(run, ended == kestrel::LoggingEnd::kFormFeed);
+  kestrel::close_run(run);
+}
+
 // The log in memory and on disk, then the logging screen until the script ends.
 inline harness::LoggerRun run_logging(const Log& log, con::Script script,
                                       double clock = harness::default_clock()) {
   return harness::run_logger(
-      with_log_file(log), std::move(script),
-      [&](kestrel::Run& run) {
-        harness::fill_log(run, log.contest, log.qsos);
-        kestrel::set_point_table(run.score, log.contest.code);
-        run.settings.logging_mode = log.mode;
-        run.settings.printer_in_use = log.printer;
-        run.settings.retrieved = log.retrieved;
-        run.settings.base_name = "TEST";
-        run.settings.log_file_name = kLogFile;
-        run.station.call = log.station_call;
-        if (log.prepare) log.prepare(run);
-        const kestrel::LoggingEnd ended = kestrel::run_logging(run);
-        kestrel::run_print_menu(run, ended == kestrel::LoggingEnd::kFormFeed);
-        kestrel::close_run(run);
-      },
+      with_log_file(log), std::move(script), [&](kestrel::Run& run) { start_logging(run, log); },
       clock);
 }
 

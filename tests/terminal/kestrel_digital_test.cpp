@@ -32,16 +32,7 @@ const harness::Files kStation{
 
 // To the call-sign prompt of a new real-time log JUNE93 on 144 MHz.
 std::string to_the_prompt(TmuxRun& run) {
-  return terminal::give_answers(run, {
-                                         {"", false, "Printer being used"},
-                                         {"", true, "Do you want to change any of the above"},
-                                         {"", true, "Enter Disk Filename"},
-                                         {"june93", true, "1 - Real time logging"},
-                                         {"1", false, "1 - Start Logging Program"},
-                                         {"1", false, "Enter which contest"},
-                                         {"2", false, "Band in MHz ="},
-                                         {"144", true, "The last 5 QSOs will appear here...."},
-                                     });
+  return terminal::new_real_time_log(run, "june93", "144");
 }
 
 std::vector<DigitalOutcome> journal_outcomes(const TmuxRun& run) {

@@ -240,6 +240,19 @@ std::string retrieve_for_real_time(TmuxRun& run, const std::string& base_name) {
                            });
 }
 
+std::string new_real_time_log(TmuxRun& run, const std::string& base_name, const std::string& band) {
+  return give_answers(run, {
+                               {"", false, "Printer being used"},
+                               {"", true, "Do you want to change any of the above"},
+                               {"", true, "Enter Disk Filename"},
+                               {base_name, true, "1 - Real time logging"},
+                               {"1", false, "1 - Start Logging Program"},
+                               {"1", false, "Enter which contest"},
+                               {"2", false, "Band in MHz ="},
+                               {band, true, "The last 5 QSOs will appear here...."},
+                           });
+}
+
 // Polls `seen` until it holds or `timeout` seconds have passed.
 template <class Check>
 bool poll_until(double timeout, Check seen) {

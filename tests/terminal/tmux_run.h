@@ -86,6 +86,9 @@ std::string give_answers(TmuxRun& run, const std::vector<Answer>& answers);
 // data kept, BASE.LOG retrieved for real-time logging. Returns "" or, as
 // give_answers does, what did not come.
 std::string retrieve_for_real_time(TmuxRun& run, const std::string& base_name);
+// The same up to the call-sign prompt of a new June log BASE.LOG in real
+// time, on the band typed at the first band prompt.
+std::string new_real_time_log(TmuxRun& run, const std::string& base_name, const std::string& band);
 
 // The cells of a pane captured with its colours, row by row.
 std::vector<std::vector<PaneCell>> pane_cells(const std::string& captured);

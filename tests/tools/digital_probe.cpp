@@ -35,21 +35,8 @@
 namespace {
 
 using tools::Clock;
+using tools::cpu_seconds;
 using tools::Pane;
-
-double cpu_seconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
-  text = text.substr(text.rfind(')') + 2);
-  std::vector<std::string> fields;
-  for (size_t at = 0; at < text.size();) {
-    const size_t space = text.find(' ', at);
-    fields.push_back(text.substr(at, space - at));
-    at = space == std::string::npos ? text.size() : space + 1;
-  }
-  return (std::stod(fields[11]) + std::stod(fields[12])) /
-         static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 uint32_t this_period_ms() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -145,24 +132,10 @@ int main(int argc, char** argv) {
     }
   });
   const double flood_start = cpu_seconds(pane.pid);
-  std::vector<double> echo_ms;
-  const auto flood_end = Clock::now() + std::chrono::seconds(flood_seconds);
-  while (Clock::now() < flood_end) {
-    pane.seen.clear();
-    const auto typed = Clock::now();
-    pane.type("Z");
-    while (pane.seen.find('Z') == std::string::npos &&
-           Clock::now() - typed < std::chrono::seconds(2))
-      pane.read_for(100);
-    echo_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - typed).count());
-    pane.type("\x7f");  // Backspace: the entry stays short
-    const auto until = Clock::now() + std::chrono::milliseconds(240);
-    while (Clock::now() < until) pane.read_for(20);
-  }
+  const std::vector<double> echo_ms = tools::echo_times(pane, flood_seconds);
   flooding = false;
   flood.join();
   const double flood_cpu = cpu_seconds(pane.pid) - flood_start;
-  std::sort(echo_ms.begin(), echo_ms.end());
   std::printf(
       "300 decodes a second (%ld sent in %d s): %zu keys, echo median %.2f ms, "
       "90%% %.2f ms, max %.2f ms; %.2f%% of one core\n",

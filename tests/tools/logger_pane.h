@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -99,6 +100,43 @@ inline bool start_at_the_prompt(Pane& pane, const std::string& binary, const std
     }
   }
   return true;
+}
+
+// The CPU time, user and system, the process has taken so far.
+inline double cpu_seconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  text = text.substr(text.rfind(')') + 2);
+  std::vector<std::string> fields;
+  for (size_t at = 0; at < text.size();) {
+    const size_t space = text.find(' ', at);
+    fields.push_back(text.substr(at, space - at));
+    at = space == std::string::npos ? text.size() : space + 1;
+  }
+  return (std::stod(fields[11]) + std::stod(fields[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// For `seconds`: a key typed at the prompt four times a second, each timed
+// until its echo comes back from the terminal, then taken back with
+// Backspace. The times in ms, sorted.
+inline std::vector<double> echo_times(Pane& pane, int seconds) {
+  std::vector<double> echo_ms;
+  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  while (Clock::now() < end) {
+    pane.seen.clear();
+    const auto typed = Clock::now();
+    pane.type("Z");
+    while (pane.seen.find('Z') == std::string::npos &&
+           Clock::now() - typed < std::chrono::seconds(2))
+      pane.read_for(100);
+    echo_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - typed).count());
+    pane.type("\x7f");  // Backspace: the entry stays short
+    const auto until = Clock::now() + std::chrono::milliseconds(240);
+    while (Clock::now() < until) pane.read_for(20);
+  }
+  std::sort(echo_ms.begin(), echo_ms.end());
+  return echo_ms;
 }
 
 }  // namespace tools
