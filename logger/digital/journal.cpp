@@ -33,6 +33,7 @@ constexpr struct {
 };
 
 constexpr const char* kIntentText = "to be logged";
+constexpr const char* kHandOverText = "to be kept in another journal";
 
 std::string safe(std::string_view text) {
   std::string out;
@@ -123,6 +124,11 @@ std::string journal_record_text(const JournalEntry& e) {
 }
 
 std::string intent_record_text(const LogIntent& intent) {
+  if (!intent.journal.empty()) {
+    AdifRecord r = record_of(intent.qso, kHandOverText, "", "", "");
+    r.emplace_back("APP_KESTREL_JOURNAL", safe(intent.journal));
+    return adif_record_text(r);
+  }
   AdifRecord r =
       record_of(intent.qso, kIntentText, intent.log_call, intent.log_band, intent.log_time);
   r.emplace_back("APP_KESTREL_RECORD", std::to_string(intent.record));
@@ -130,12 +136,21 @@ std::string intent_record_text(const LogIntent& intent) {
 }
 
 std::optional<LogIntent> intent_of(const AdifRecord& r) {
+  if (adif_value(r, "APP_KESTREL_OUTCOME") == kHandOverText) {
+    const std::string journal = adif_value(r, "APP_KESTREL_JOURNAL");
+    if (journal.empty()) return std::nullopt;
+    return LogIntent{qso_of(r), 0, "", "", "", journal};
+  }
   const std::string record = adif_value(r, "APP_KESTREL_RECORD");
   if (adif_value(r, "APP_KESTREL_OUTCOME") != kIntentText || record.empty() ||
       !all_digits(record) || record.size() > 6)
     return std::nullopt;
-  return LogIntent{qso_of(r), std::stoi(record), adif_value(r, "APP_KESTREL_CALL"),
-                   adif_value(r, "APP_KESTREL_BAND"), adif_value(r, "APP_KESTREL_TIME")};
+  return LogIntent{qso_of(r),
+                   std::stoi(record),
+                   adif_value(r, "APP_KESTREL_CALL"),
+                   adif_value(r, "APP_KESTREL_BAND"),
+                   adif_value(r, "APP_KESTREL_TIME"),
+                   ""};
 }
 
 std::vector<LogIntent> read_intents(std::string_view bytes) {
@@ -175,6 +190,13 @@ bool append_to_journal(const std::string& path, const std::vector<JournalEntry>&
 
 bool append_intent(const std::string& path, const LogIntent& intent) {
   return append_records(path, intent_record_text(intent));
+}
+
+bool append_hand_over(const std::string& path, const std::vector<ReceivedQso>& qsos,
+                      const std::string& journal) {
+  std::string bytes;
+  for (const ReceivedQso& q : qsos) bytes += intent_record_text({q, 0, "", "", "", journal});
+  return bytes.empty() || append_records(path, bytes);
 }
 
 std::optional<JournalEntry> journal_entry_of(const AdifRecord& r) {

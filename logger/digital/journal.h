@@ -56,9 +56,16 @@ struct LogIntent {
   std::string log_call;
   std::string log_band;
   std::string log_time;
+  // Set instead when the QSO is being handed on to another journal (a
+  // start-up QSO to its log's, a waiting QSO to a rover's new grid's):
+  // once that journal holds it as received, it is that journal's alone.
+  std::string journal = "";
 };
 std::string intent_record_text(const LogIntent& intent);
 bool append_intent(const std::string& path, const LogIntent& intent);
+// The hand-over intents of the QSOs to `journal`, in one synced write.
+bool append_hand_over(const std::string& path, const std::vector<ReceivedQso>& qsos,
+                      const std::string& journal);
 // The intent of one record; nothing for any other record.
 std::optional<LogIntent> intent_of(const AdifRecord& record);
 // The intents of a journal's bytes (read_journal passes them over).

@@ -12,6 +12,7 @@
 #include "digital/wsjtx_stream.h"
 #include "logging/logging_steps.h"
 #include "logging/rig.h"
+#include "logging/station_net.h"
 
 namespace kestrel {
 namespace {
@@ -103,7 +104,7 @@ void take_band_activity(Run& run, const std::vector<con::Datagram>& datagrams) {
     if (std::optional<WsjtxStatus> status = decode_wsjtx_status(datagram.bytes)) {
       // The decodes before it were heard on the band it may now change.
       std::vector<WsjtxReply> replies;
-      if (!decodes.empty()) replies = take_decodes(b.watch, run.log, decodes);
+      if (!decodes.empty()) replies = take_decodes(b.watch, station_log(run), decodes);
       decodes.clear();
       note_sender(b, status->id, datagram.from);
       append(replies, take_status(b.watch, *status));
@@ -117,17 +118,23 @@ void take_band_activity(Run& run, const std::vector<con::Datagram>& datagrams) {
       decodes.push_back(std::move(*decode));
     }
   }
-  if (!decodes.empty()) send_replies(run, take_decodes(b.watch, run.log, decodes));
+  if (!decodes.empty()) send_replies(run, take_decodes(b.watch, station_log(run), decodes));
 }
 
 void band_watch_after_qso(Run& run) {
-  if (!run.band_activity.watching) return;
-  send_replies(run, after_qso(run.band_activity.watch, run.log));
+  station_log_changed(run);
+  band_watch_after_station_qsos(run);
+}
+
+void band_watch_after_station_qsos(Run& run) {
+  BandActivityState& b = run.band_activity;
+  if (!b.watching || b.watch.instances.empty()) return;
+  send_replies(run, after_qso(b.watch, station_log(run)));
 }
 
 void band_watch_after_move(Run& run, const std::string& grid) {
   if (!run.band_activity.watching) return;
-  send_replies(run, after_move(run.band_activity.watch, run.log, grid));
+  send_replies(run, after_move(run.band_activity.watch, station_log(run), grid));
 }
 
 void end_band_watch(Run& run) {

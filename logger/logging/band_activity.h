@@ -21,6 +21,9 @@ void take_band_activity(Run& run, const std::vector<con::Datagram>& datagrams);
 // After a QSO is saved, typed or from WSJT-X, and after log changes: the
 // highlights the log now makes wrong cleared.
 void band_watch_after_qso(Run& run);
+// With --net, after another position's QSOs came: the same, judged against
+// the station; nothing is built while no WSJT-X is heard.
+void band_watch_after_station_qsos(Run& run);
 // After a rover's move to `grid`: every highlight cleared and each WSJT-X
 // told the grid for its messages.
 void band_watch_after_move(Run& run, const std::string& grid);

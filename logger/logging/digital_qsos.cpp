@@ -3,6 +3,7 @@
 // has passed the checks typed input passes.
 #include "logging/digital_qsos.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -89,7 +90,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   // Before the append: at a start after a stop only this record can be
   // the QSO's own.
   const std::string journal = journal_file_name(run.settings.base_name);
-  if (!append_intent(journal, {q, before, call, band, entry.log_time}))
+  if (!append_intent(journal, {q, before, call, band, entry.log_time, ""}))
     d.report.push_back("Disk error: " + journal + " not written");
   // Its frequency and mode are WSJT-X's, in the journal of digital QSOs.
   const Redraw redraw = save_qso(run, {call, grid, entry.log_time, b, 0, ""});
@@ -151,7 +152,7 @@ bool seen_before(const DigitalState& d, const ReceivedQso& qso) {
 bool logged_before_the_stop(const Run& run, const std::vector<LogIntent>& intents,
                             JournalEntry& entry) {
   for (auto it = intents.rbegin(); it != intents.rend(); ++it) {
-    if (!same_received_qso(it->qso, entry.qso)) continue;
+    if (!it->journal.empty() || !same_received_qso(it->qso, entry.qso)) continue;
     const int r = it->record;
     if (r < kFirstQsoRecord || r > last_qso_record(run.log)) return false;
     const QsoRecord& q = run.log.records[r];
@@ -198,21 +199,94 @@ void keep_listening(Run& run) {
   try_listening(run);
 }
 
+// For each QSO still to log in a journal: whether its last intent hands it
+// on to a journal that holds it as received, so that it is that journal's
+// now (a stop or a refused write came before this journal could say so).
+std::vector<bool> handed_on_already(const JournalStart& journal) {
+  const std::vector<ReceivedQso>& qsos = journal.still_to_log;
+  std::map<std::string, std::vector<size_t>> by_target;
+  for (size_t i = 0; i < qsos.size(); ++i) {
+    for (auto it = journal.intents.rbegin(); it != journal.intents.rend(); ++it) {
+      if (!same_received_qso(it->qso, qsos[i])) continue;
+      if (!it->journal.empty()) by_target[it->journal].push_back(i);
+      break;
+    }
+  }
+  std::vector<bool> held(qsos.size(), false);
+  for (const auto& [target, indices] : by_target) {
+    std::vector<ReceivedQso> asked;
+    for (size_t i : indices) asked.push_back(qsos[i]);
+    const std::vector<bool> found = journal_holds_received(target, asked);
+    for (size_t k = 0; k < indices.size(); ++k) held[indices[k]] = found[k];
+  }
+  return held;
+}
+
+std::vector<JournalEntry> handed_on_entries(const std::vector<ReceivedQso>& qsos) {
+  std::vector<JournalEntry> entries;
+  for (const ReceivedQso& q : qsos) entries.push_back({q, DigitalOutcome::kHandedOn, "", "", ""});
+  return entries;
+}
+
+// QSOs of `source` go into `target` as if received there, and are settled
+// in `source`. First `source` names `target` as where they go, then
+// `target` takes them, then `source` settles them: after a stop or a refused
+// write at any step each is still to log in exactly one of the two (a
+// start reading `source` asks `target`). True once `target` holds them.
+bool hand_over(Run& run, const std::string& source, const std::vector<ReceivedQso>& qsos,
+               const std::string& target) {
+  if (!append_hand_over(source, qsos, target)) {
+    if (!run.digital.logging_ended) {
+      run.digital.report.push_back("Disk error: " + source + " not written");
+      con::error_beep(run.console);
+    }
+    return false;
+  }
+  const std::vector<bool> known = journal_holds_received(target, qsos);
+  std::vector<JournalEntry> received;
+  for (size_t i = 0; i < qsos.size(); ++i) {
+    if (!known[i]) received.push_back({qsos[i], DigitalOutcome::kReceived, "", "", ""});
+  }
+  if (!write_journal(run, target, received)) return false;
+  write_journal(run, source, handed_on_entries(qsos));
+  return true;
+}
+
 // QSOs that arrived before a log was chosen go into its journal, as if
-// received there, and are settled in the start-up journal. A stop in
-// between leaves them in both; the next hand-over does not add them twice.
+// received there, and are settled in the start-up journal; those an
+// earlier hand-over already put into a log's journal are only settled.
 void hand_over_startup_qsos(Run& run) {
   const std::optional<JournalStart> startup = read_journal_start(kStartupJournal);
   if (!startup || startup->still_to_log.empty()) return;
-  const std::vector<ReceivedQso>& qsos = startup->still_to_log;
+  const std::vector<bool> held = handed_on_already(*startup);
+  std::vector<ReceivedQso> settled, to_hand_over;
+  for (size_t i = 0; i < held.size(); ++i)
+    (held[i] ? settled : to_hand_over).push_back(startup->still_to_log[i]);
+  write_journal(run, kStartupJournal, handed_on_entries(settled));
+  if (!to_hand_over.empty()) hand_over(run, kStartupJournal, to_hand_over, journal_in_use(run));
+}
+
+// On a rover's move: the QSOs waiting in the journal of the grid left go
+// on to the new grid's, where they are logged; a QSO logged in one log is
+// then still to log in no other log's journal.
+void hand_over_waiting_qsos(Run& run) {
+  DigitalState& d = run.digital;
   const std::string name = journal_in_use(run);
-  const std::vector<bool> known = journal_holds_received(name, qsos);
-  std::vector<JournalEntry> received, handed_on;
-  for (size_t i = 0; i < qsos.size(); ++i) {
-    handed_on.push_back({qsos[i], DigitalOutcome::kHandedOn, "", "", ""});
-    if (!known[i]) received.push_back({qsos[i], DigitalOutcome::kReceived, "", "", ""});
+  std::map<std::string, std::vector<ReceivedQso>> by_journal;
+  for (const auto* queue : {&d.waiting, &d.not_saved}) {
+    for (const WaitingQso& w : *queue) {
+      if (!w.journal.empty() && w.journal != name) by_journal[w.journal].push_back(w.qso);
+    }
   }
-  if (write_journal(run, name, received)) write_journal(run, kStartupJournal, handed_on);
+  for (const auto& [left, qsos] : by_journal) {
+    if (!hand_over(run, left, qsos, name)) continue;
+    // The new grid's journal has them to log from now on.
+    const std::string& handed_from = left;
+    for (auto* queue : {&d.waiting, &d.not_saved}) {
+      std::erase_if(*queue,
+                    [&handed_from](const WaitingQso& w) { return w.journal == handed_from; });
+    }
+  }
 }
 
 // QSOs the disk refused go back to the head of the queue once the LOG file
@@ -296,13 +370,18 @@ void take_datagrams(Run& run, const std::vector<con::Datagram>& datagrams) {
 
 void take_unsettled_qsos(Run& run) {
   DigitalState& d = run.digital;
+  hand_over_waiting_qsos(run);
   const std::string name = journal_in_use(run);
   const std::optional<JournalStart> journal = read_journal_start(name);
   if (!journal) return;
   // The latest received, at most as many as are remembered, in one pass: one
   // remembered twice only takes a place.
   for (const ReceivedQso& qso : journal->received) remember(d, qso);
-  const std::vector<ReceivedQso>& unsettled = journal->still_to_log;
+  const std::vector<bool> held = handed_on_already(*journal);
+  std::vector<ReceivedQso> unsettled, settled;
+  for (size_t i = 0; i < held.size(); ++i)
+    (held[i] ? settled : unsettled).push_back(journal->still_to_log[i]);
+  write_journal(run, name, handed_on_entries(settled));
   if (unsettled.empty()) return;
   if (run.settings.logging_mode != LoggingMode::kRealTime) {
     // They wait in the journal for the next logging in real time.

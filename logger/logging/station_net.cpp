@@ -9,7 +9,9 @@
 
 #include "colours.h"
 #include "console.h"
+#include "data/qso_index.h"
 #include "digital/received_qso.h"
+#include "logging/band_activity.h"
 #include "logging/rig.h"
 #include "score/score.h"
 
@@ -75,7 +77,27 @@ void join_station_net_now(Run& run) {
 
 void take_net_news(Run& run) {
   if (!on_station_net(run)) return;
-  if (take_station_news(*run.station_net.net, run.log, steady_now(run))) note_same_qsos(run);
+  if (!take_station_news(*run.station_net.net, run.log, steady_now(run))) return;
+  note_same_qsos(run);
+  // Another position's QSO may make a decode heard here a duplicate.
+  band_watch_after_station_qsos(run);
+}
+
+const LogTables& station_log(Run& run) {
+  if (!on_station_net(run)) return run.log;
+  StationNetState& s = run.station_net;
+  if (!s.station_log_stale && s.station_log_changes == model(run).changes) return s.station_log;
+  s.station_log = run.log;
+  LogTables& log = s.station_log;
+  for (const StationQso& q : others_qsos(model(run))) record_slot(log, log.next_record++) = *q.qso;
+  index_log(log);
+  s.station_log_changes = model(run).changes;
+  s.station_log_stale = false;
+  return log;
+}
+
+void station_log_changed(Run& run) {
+  run.station_net.station_log_stale = true;
 }
 
 StationWorked station_worked(const Run& run, const std::string& call, const std::string& band) {

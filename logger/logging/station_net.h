@@ -36,6 +36,11 @@ int station_grid_count(const Run& run, int band_index);
 void net_qso_saved(Run& run, int record, int64_t moment);
 // After a log change: the whole log again, as a new generation.
 void net_log_changed(Run& run);
+// The log WSJT-X's decodes are judged against: this position's alone, and
+// with --net the station's (this position's QSOs, then the others').
+const LogTables& station_log(Run& run);
+// After this position's log changed (a QSO saved, a log change).
+void station_log_changed(Run& run);
 // The station's score, counted as the status line shows it.
 long long station_score(const Run& run);
 // Row 24, when the net has something to say and the digital QSOs do not;

@@ -27,6 +27,12 @@ struct StationNetState {
   // for the message rows, and those shown already.
   std::vector<std::string> same_qsos;
   std::set<std::string> same_qsos_noted;
+  // This position's QSOs and then the other positions', one log to judge
+  // WSJT-X's decodes against: built again only when the station's QSOs
+  // have changed since, never for each decode.
+  LogTables station_log;
+  int station_log_changes = -1;  // the model's count of changes it was built at
+  bool station_log_stale = true;
 };
 
 }  // namespace kestrel

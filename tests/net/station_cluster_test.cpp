@@ -19,12 +19,14 @@ TEST(StationCluster, OneServerKilledWhileLoggingLosesNothing) {
   harness::NatsCluster cluster;
   TestPosition a("A", cluster.urls());
   TestPosition b("B", cluster.urls());
-  // The cluster elects its JetStream leader first: the positions try again
-  // until it has.
+  // The cluster elects its JetStream leader first, and again for the stream
+  // once a server is killed: the positions try again until it has, with
+  // pauses that grow to 15 s. On a loaded machine the elections alone can
+  // take longer than a single server's wait.
   const auto both_sent = [&] {
     return qsos_to_send(*a.net, *a.log) == 0 && qsos_to_send(*b.net, *b.log) == 0;
   };
-  const std::chrono::seconds deadline(30);
+  const std::chrono::seconds deadline = 2 * kNetDeadline;
   a.save("144", "Q1AA", "FN201801 1 - 144");
   b.save("432", "Q2BB", "FN201802 1 - 432");
   ASSERT_TRUE(

@@ -3,6 +3,8 @@
 // and the score of the whole station, the ST listing, and row 24 offline.
 #include <gtest/gtest.h>
 
+#include "harness/wsjtx_band_activity.h"
+#include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
 #include "logging/station_net.h"
 #include "station_net_fixture.h"
@@ -30,7 +32,7 @@ struct NetLog {
   // Takes the net's news as the keyboard poll would, until `done` holds.
   std::function<void()> wait(std::function<bool(const StationNet&)> done) {
     return [this, done] {
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+      const auto end = std::chrono::steady_clock::now() + kNetDeadline;
       while (std::chrono::steady_clock::now() < end) {
         take_net_news(*live);
         if (done(*live->station_net.net)) return;
@@ -152,6 +154,44 @@ TEST(StationLogging, OfflineThePositionLogsAloneAndRow24Says) {
   EXPECT_EQ(p.file(kLogFile), logging_test::file_bytes(b.log) +
                                   logging_test::record_bytes("144", "FN311800 1 - 144", "Q2XY"));
   EXPECT_EQ(p.line(24), " Station net: offline, 1 QSO to send") << p.screen_dump();
+}
+
+// WSJT-X's decodes at B are judged against the station: Q1AW, A's on 144,
+// is a dupe; FN20, A's grid on 144, is no new grid for Q3CC. A's QSO with
+// Q3CC, arriving after the decode, makes it a dupe at B too.
+TEST(StationLogging, DecodesAreJudgedAgainstTheStation) {
+  harness::NatsServer server;
+  TestPosition a("A", server.url());
+  NetLog b(server.url());
+  Script keys = after_q1aw_at_a(a, b);
+  keys.line("144");
+  harness::WsjtxStatusSent status;
+  status.id = "WSJT-X";
+  status.dial_frequency_hz = 144'174'000;
+  status.special_operation_mode = 1;
+  keys.datagram(harness::wsjtx_status(status));
+  for (const char* message : {"CQ Q1AW FN20", "CQ Q3CC FN20"}) {
+    harness::WsjtxDecodeSent decode;
+    decode.id = "WSJT-X";
+    decode.message = message;
+    decode.snr = -7;
+    decode.time_ms = 64'800'000;
+    keys.datagram(harness::wsjtx_decode(decode));
+  }
+  keys.idle(1);
+  keys.meanwhile([&] { a.save("144", "Q3CC", "FN201801 "); });
+  keys.meanwhile(b.wait([](const StationNet& n) { return others_qso_total(n.model) == 2; }));
+  keys.idle(1).line("ft");
+  harness::LoggerRun r = logging_test::run_logging(b.log, keys);
+  std::vector<std::string> sent;
+  for (const con::Datagram& d : r.program.backend->sent())
+    sent.push_back(harness::reply_text(d.bytes));
+  EXPECT_EQ(sent, (std::vector<std::string>{"highlight Q1AW #D8D8D8 #505050 last",
+                                            "highlight Q3CC #FFC000 #000000 last", "clear Q3CC"}));
+  EXPECT_NE(r.program.screen_dump().find("Q1AW          FN20   dupe 1832"), std::string::npos)
+      << r.program.screen_dump();
+  EXPECT_NE(r.program.screen_dump().find("Q3CC          FN20   dupe 1801"), std::string::npos)
+      << r.program.screen_dump();
 }
 
 TEST(StationLogging, WithoutNetNothingIsNew) {

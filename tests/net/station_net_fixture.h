@@ -44,9 +44,17 @@ struct TestPosition {
   NetState state() const { return net->client->status().state; }
 };
 
+// How long a test waits for the net to get somewhere before it fails. The
+// client pauses up to 15 s between tries after failed ones, and a server
+// restarted from its storage or a cluster electing leaders on a machine
+// running the whole suite at once can fail several tries first: the wait
+// must outlast the longest pause after that. A test that passes waits only
+// as long as the net takes.
+inline constexpr std::chrono::seconds kNetDeadline{60};
+
 // Takes every position's news until `done` holds; false after the deadline.
 inline bool wait_until(const std::function<bool()>& done, std::vector<TestPosition*> positions,
-                       std::chrono::milliseconds deadline = std::chrono::seconds(15)) {
+                       std::chrono::milliseconds deadline = kNetDeadline) {
   const auto end = std::chrono::steady_clock::now() + deadline;
   while (true) {
     for (TestPosition* p : positions) p->take();
