@@ -23,7 +23,7 @@ std::string two_digits(int n) {
 
 Console::~Console() = default;
 
-std::string Backend::listen_datagrams(const std::string&, int) {
+std::string Backend::listen_datagrams(const std::string&, int, const std::string&) {
   return "not on this machine";
 }
 

@@ -51,6 +51,10 @@ struct Screen {
 };
 
 // Where a datagram came from: the IPv4 address and port a reply goes to.
+// Where a multicast group is joined unless the operator names another
+// interface: the loopback, on which programs of this machine send.
+inline constexpr const char* kLoopbackInterface = "127.0.0.1";
+
 struct DatagramSender {
   std::string address;  // "127.0.0.1"
   int port = 0;
@@ -91,10 +95,12 @@ struct Backend {
   virtual void short_beep() = 0;
   // Bytes for the line printer, exactly as a printer would get them.
   virtual void printer_write(std::string_view bytes) = 0;
-  // Starts listening for UDP datagrams on an IPv4 address and port; from
-  // then on read_key also ends (with "") when a datagram has come. "" when
-  // listening, else the reason it cannot.
-  virtual std::string listen_datagrams(const std::string& address, int port);
+  // Starts listening for UDP datagrams on an IPv4 address and port (a
+  // multicast group joined on the local interface of address `interface`);
+  // from then on read_key also ends (with "") when a datagram has come. ""
+  // when listening, else the reason it cannot.
+  virtual std::string listen_datagrams(const std::string& address, int port,
+                                       const std::string& interface);
   // The datagrams received and not yet taken, oldest first.
   virtual std::vector<Datagram> take_datagrams() { return {}; }
   // Sends one datagram from the listening socket, without waiting; one the
@@ -203,7 +209,10 @@ void form_feed(Console& c);
 std::string poll_key(Console& c);
 std::string wait_key(Console& c);
 // Starts listening for datagrams (see Backend::listen_datagrams).
-std::string listen_datagrams(Console& c, const std::string& address, int port);
+// A multicast group is joined on the loopback interface unless another
+// interface's address is given: a join announces itself on that network.
+std::string listen_datagrams(Console& c, const std::string& address, int port,
+                             const std::string& interface = kLoopbackInterface);
 void stop_listening(Console& c);
 unsigned long long datagrams_dropped(Console& c);
 // Hands the datagrams received and not yet taken to datagrams_arrived.

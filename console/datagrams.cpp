@@ -107,7 +107,7 @@ void UdpListener::ask_receive_buffer(int bytes) {
   if (socket_ >= 0) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
 }
 
-std::string UdpListener::open(const std::string& address, int port) {
+std::string UdpListener::open(const std::string& address, int port, const std::string& interface) {
   if (socket_ >= 0) return "";
   sockaddr_in where{};
   where.sin_family = AF_INET;
@@ -127,15 +127,15 @@ std::string UdpListener::open(const std::string& address, int port) {
     return reason;
   }
   if (multicast) {
+    // Joined on the one interface named: a join announces itself on that
+    // interface's network.
     ip_mreq group{};
     group.imr_multiaddr = where.sin_addr;
-    group.imr_interface.s_addr = htonl(INADDR_ANY);
-    const bool joined = ::setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) == 0;
-    // The sender may well use the loopback interface only.
-    group.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
-    const bool on_loopback =
-        ::setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) == 0;
-    if (!joined && !on_loopback) {
+    if (inet_pton(AF_INET, interface.c_str(), &group.imr_interface) != 1) {
+      ::close(fd);
+      return "not an interface address";
+    }
+    if (::setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) != 0) {
       const std::string reason = std::strerror(errno);
       ::close(fd);
       return reason;

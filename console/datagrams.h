@@ -45,10 +45,11 @@ class UdpListener {
   UdpListener& operator=(const UdpListener&) = delete;
 
   // Binds to `address` and `port` (only that address is listened on) and,
-  // for a multicast group, joins it; the reader thread starts. "" when
-  // listening, else the reason it cannot, in a few words ("Address already
-  // in use").
-  std::string open(const std::string& address, int port);
+  // for a multicast group, joins it on the local interface whose address is
+  // `interface` alone; the reader thread starts. "" when listening, else the
+  // reason it cannot, in a few words ("Address already in use").
+  std::string open(const std::string& address, int port,
+                   const std::string& interface = kLoopbackInterface);
   bool is_open() const { return socket_ >= 0; }
   // Stops the reader thread and gives the port back; datagrams not yet
   // taken are dropped.

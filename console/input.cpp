@@ -60,8 +60,9 @@ void deliver_datagrams(Console& c) {
   if (c.datagrams_arrived) c.datagrams_arrived(c.backend.take_datagrams());
 }
 
-std::string listen_datagrams(Console& c, const std::string& address, int port) {
-  return c.backend.listen_datagrams(address, port);
+std::string listen_datagrams(Console& c, const std::string& address, int port,
+                             const std::string& interface) {
+  return c.backend.listen_datagrams(address, port, interface);
 }
 
 void send_datagram(Console& c, const DatagramSender& to, std::string_view bytes) {

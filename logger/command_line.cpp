@@ -1,6 +1,8 @@
 // Reading the logger's command-line options, and what --help says of them.
 #include "command_line.h"
 
+#include <arpa/inet.h>
+
 #include <optional>
 
 #include "console.h"
@@ -59,6 +61,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       if (!con::parse_address_and_port(*value, line.digital.address, line.digital.port))
         return refused("--wsjtx takes an IPv4 address and a port, such as 127.0.0.1:2237");
       line.digital.listen = true;
+    } else if ((value = value_of("--wsjtx-interface", args, i))) {
+      in_addr parsed{};
+      if (inet_pton(AF_INET, value->c_str(), &parsed) != 1)
+        return refused("--wsjtx-interface takes an IPv4 address, such as 192.168.1.10");
+      line.digital.interface = *value;
     } else if (arg == "--rig" || arg.rfind("--rig=", 0) == 0) {
       line.rig.use = true;
       // Alone (or before another option) it is the daemon's own default.
@@ -145,6 +152,8 @@ std::string help_text() {
          "  --wsjtx ADDRESS:PORT  listen there for WSJT-X (its \"UDP Server\"\n"
          "                        setting); default 127.0.0.1:2237. A multicast\n"
          "                        group such as 224.0.0.1:2237 is joined.\n"
+         "  --wsjtx-interface ADDRESS  join that group on the interface of this\n"
+         "                        address; default 127.0.0.1, the loopback\n"
          "  --no-wsjtx            do not listen for WSJT-X\n"
          "  --no-highlights       do not colour WSJT-X's decodes\n"
          "  --net URL[,URL...]    share this position's QSOs with the station's other\n"

@@ -144,9 +144,13 @@ void ScriptedBackend::printer_write(std::string_view bytes) {
   printed_.append(bytes);
 }
 
-std::string ScriptedBackend::listen_datagrams(const std::string& address, int port) {
+std::string ScriptedBackend::listen_datagrams(const std::string& address, int port,
+                                              const std::string& interface) {
   ++listen_tries_;
-  if (listen_failure_.empty()) listening_on_ = address + ":" + std::to_string(port);
+  if (listen_failure_.empty()) {
+    listening_on_ = address + ":" + std::to_string(port);
+    joined_on_ = interface;
+  }
   return listen_failure_;
 }
 

@@ -74,7 +74,8 @@ class ScriptedBackend : public Backend {
   void tone(int hz, int ticks) override;
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
-  std::string listen_datagrams(const std::string& address, int port) override;
+  std::string listen_datagrams(const std::string& address, int port,
+                               const std::string& interface) override;
   std::vector<Datagram> take_datagrams() override;
   void send_datagram(const DatagramSender& to, std::string_view bytes) override;
   bool watch(int fd, short events) override;
@@ -91,6 +92,8 @@ class ScriptedBackend : public Backend {
   int listen_tries() const { return listen_tries_; }
   // "127.0.0.1:2237" once the program listens there, else "".
   const std::string& listening_on() const { return listening_on_; }
+  // The interface a multicast group would be joined on.
+  const std::string& joined_on() const { return joined_on_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // What the program sent, in order, each with where it went.
   const std::vector<Datagram>& sent() const { return sent_; }
@@ -109,6 +112,7 @@ class ScriptedBackend : public Backend {
   int presents_ = 0;
   std::string listen_failure_;
   std::string listening_on_;
+  std::string joined_on_;
   int listen_tries_ = 0;
   unsigned long long dropped_ = 0;
   std::vector<Datagram> received_;

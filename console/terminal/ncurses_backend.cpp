@@ -251,8 +251,9 @@ void NcursesBackend::printer_write(std::string_view bytes) {
   if (printer_fd_ >= 0) write_all(printer_fd_, bytes);
 }
 
-std::string NcursesBackend::listen_datagrams(const std::string& address, int port) {
-  return listener_.open(address, port);
+std::string NcursesBackend::listen_datagrams(const std::string& address, int port,
+                                             const std::string& interface) {
+  return listener_.open(address, port, interface);
 }
 
 bool NcursesBackend::watch(int fd, short events) {

@@ -42,7 +42,8 @@ class NcursesBackend : public Backend {
   void tone(int hz, int ticks) override;
   void short_beep() override;
   void printer_write(std::string_view bytes) override;
-  std::string listen_datagrams(const std::string& address, int port) override;
+  std::string listen_datagrams(const std::string& address, int port,
+                               const std::string& interface) override;
   std::vector<Datagram> take_datagrams() override;
   void send_datagram(const DatagramSender& to, std::string_view bytes) override;
   bool watch(int fd, short events) override;

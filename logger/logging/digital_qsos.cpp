@@ -171,7 +171,8 @@ void set_notice(DigitalState& d, const std::string& notice) {
 
 void try_listening(Run& run) {
   DigitalState& d = run.digital;
-  const std::string reason = con::listen_datagrams(run.console, d.options.address, d.options.port);
+  const std::string reason =
+      con::listen_datagrams(run.console, d.options.address, d.options.port, d.options.interface);
   d.listening = reason.empty();
   if (d.listening) {
     set_notice(d, "");

@@ -15,6 +15,8 @@ struct DigitalOptions {
   bool listen = true;
   std::string address = "127.0.0.1";  // WSJT-X's own default
   int port = 2237;
+  // The local interface a multicast group is joined on.
+  std::string interface = "127.0.0.1";
   bool highlights = true;  // WSJT-X's decodes coloured by what they are worth
 };
 

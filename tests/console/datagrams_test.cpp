@@ -178,6 +178,8 @@ TEST(Datagrams, MulticastGroupIsSharedByItsListeners) {
   con::UdpListener one, two;
   ASSERT_EQ(one.open("224.0.0.1", port), "");
   EXPECT_EQ(two.open("224.0.0.1", port), "") << "several programs hear one group";
+  con::UdpListener three;
+  EXPECT_EQ(three.open("224.0.0.1", port, "loopback"), "not an interface address");
 }
 
 TEST(Datagrams, ScriptedDatagramsArriveBetweenKeysWhileListening) {

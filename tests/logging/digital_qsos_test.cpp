@@ -212,6 +212,7 @@ TEST(DigitalQsos, NoListeningWithoutRealTimeLoggingOrWhenTurnedOff) {
   harness::ProgramRun p =
       harness::run_program(kestrel::kestrel_main, {}, harness::first_start_keys().line("144"));
   EXPECT_EQ(p.backend->listening_on(), "127.0.0.1:2237");
+  EXPECT_EQ(p.backend->joined_on(), "127.0.0.1") << "a group is joined on the loopback alone";
 }
 
 }  // namespace

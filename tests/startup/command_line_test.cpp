@@ -17,12 +17,25 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     bool help;
     std::string error;
     bool highlights = true;
+    std::string interface = "127.0.0.1";  // where a multicast group is joined
   };
   const Case cases[] = {
       {{}, true, "127.0.0.1:2237", false, ""},
       {{"--no-wsjtx"}, false, "", false, ""},
       {{"--wsjtx", "224.0.0.1:2237"}, true, "224.0.0.1:2237", false, ""},
       {{"--wsjtx=127.0.0.1:2238"}, true, "127.0.0.1:2238", false, ""},
+      {{"--wsjtx", "224.0.0.1:2237", "--wsjtx-interface", "127.0.0.2"},
+       true,
+       "224.0.0.1:2237",
+       false,
+       "",
+       true,
+       "127.0.0.2"},
+      {{"--wsjtx-interface", "lo"},
+       true,
+       "",
+       false,
+       "--wsjtx-interface takes an IPv4 address, such as 192.168.1.10"},
       {{"--help"}, true, "127.0.0.1:2237", true, ""},
       {{"--no-highlights", "--wsjtx", "127.0.0.1:2238"}, true, "127.0.0.1:2238", false, "", false},
       {{"--wsjtx"}, true, "", false, "--wsjtx needs an address and port"},
@@ -41,6 +54,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(line.help, c.help) << shown;
     EXPECT_EQ(line.digital.listen, c.listen) << shown;
     EXPECT_EQ(line.digital.highlights, c.highlights) << shown;
+    EXPECT_EQ(line.digital.interface, c.interface) << shown;
     if (c.listen) {
       EXPECT_EQ(line.digital.address + ":" + std::to_string(line.digital.port), c.where) << shown;
     }
