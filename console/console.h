@@ -143,13 +143,14 @@ struct Console {
   // descriptors are watched with watch_peer, and `wake_at` (the clock's
   // seconds, as Backend::now; 0 for none) ends the wait at a moment of the
   // program's choosing, such as the next rig poll. As the keyboard is
-  // polled, peers_woke is called with the descriptors found ready and
+  // polled, each of peers_woke (one a peer, in the order they were added)
+  // is called with the descriptors found ready and
   // whether wake_at has come (which then goes back to 0: a program that
   // wants the next moment sets it again). Like datagrams_arrived it runs on
   // the program's own thread, between two keys; it must not draw on the
   // screen, for the screen is the dialogue's, which may be any.
   double wake_at = 0;
-  std::function<void(const std::vector<ReadyPeer>& ready, bool woken)> peers_woke;
+  std::vector<std::function<void(const std::vector<ReadyPeer>& ready, bool woken)>> peers_woke;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.

@@ -53,7 +53,8 @@ void deliver_peers(Console& c) {
   const std::vector<ReadyPeer> ready = c.backend.take_ready();
   const bool woken = c.wake_at > 0 && c.backend.now() >= c.wake_at;
   if (woken) c.wake_at = 0;
-  if ((woken || !ready.empty()) && c.peers_woke) c.peers_woke(ready, woken);
+  if (!woken && ready.empty()) return;
+  for (const auto& peer : c.peers_woke) peer(ready, woken);
 }
 
 void deliver_datagrams(Console& c) {

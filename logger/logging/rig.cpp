@@ -43,10 +43,8 @@ void start_rig(Run& run) {
   rig.link->start(clock_ms(c));
   watch_rig(run);
   // Between two keys, whatever dialogue is up: it only reads and answers,
-  // the screen is the dialogue's. Another peer's callback keeps its turn.
-  auto other_peers = c.peers_woke;
-  c.peers_woke = [&run, other_peers](const std::vector<con::ReadyPeer>& ready, bool woken) {
-    if (other_peers) other_peers(ready, woken);
+  // the screen is the dialogue's.
+  c.peers_woke.push_back([&run](const std::vector<con::ReadyPeer>& ready, bool) {
     if (!run.rig.link) return;  // logging has ended
     RigLink& link = *run.rig.link;
     short revents = 0;
@@ -55,7 +53,7 @@ void start_rig(Run& run) {
     }
     link.on_ready(revents, clock_ms(run.console));
     watch_rig(run);
-  };
+  });
 }
 
 void stop_rig(Run& run) {

@@ -64,15 +64,10 @@ void join_station_net_now(Run& run) {
   settings.station = {run.station.call, run.log.records[kHeaderRecord]};
   settings.replicas = static_cast<int>(settings.urls.size());
   s.net = join_station_net(settings);
-  // The client's eventfd in the key wait; another peer's callback, when the
-  // logger has one, keeps its turn.
+  // The client's eventfd in the key wait.
   con::watch_peer(run.console, s.net->client->wake_descriptor(), POLLIN);
-  auto other_peers = run.console.peers_woke;
-  run.console.peers_woke = [&run, other_peers](const std::vector<con::ReadyPeer>& ready,
-                                               bool woken) {
-    if (other_peers) other_peers(ready, woken);
-    take_net_news(run);
-  };
+  run.console.peers_woke.push_back(
+      [&run](const std::vector<con::ReadyPeer>&, bool) { take_net_news(run); });
 }
 
 void take_net_news(Run& run) {

@@ -31,9 +31,9 @@ TEST(PeerWait, AReadyPeerIsHandedOverBeforeTheNextKeyAndOnlyWhenWatched) {
   con::ScriptedBackend backend(script, kStart);
   con::Console c(backend);
   std::vector<Woken> calls;
-  c.peers_woke = [&](const std::vector<con::ReadyPeer>& ready, bool woken) {
+  c.peers_woke.push_back([&](const std::vector<con::ReadyPeer>& ready, bool woken) {
     calls.push_back({ready, woken, backend.now()});
-  };
+  });
   ASSERT_TRUE(con::watch_peer(c, 7, POLLIN));
   EXPECT_EQ(con::wait_key(c), "x");
   // Descriptor 8 is not watched, nor is 7 for writing: neither wakes it.
@@ -47,7 +47,7 @@ TEST(PeerWait, AReadyPeerIsHandedOverBeforeTheNextKeyAndOnlyWhenWatched) {
   con::ScriptedBackend again(after, kStart);
   con::Console c2(again);
   int woke = 0;
-  c2.peers_woke = [&](const std::vector<con::ReadyPeer>&, bool) { ++woke; };
+  c2.peers_woke.push_back([&](const std::vector<con::ReadyPeer>&, bool) { ++woke; });
   con::watch_peer(c2, 7, POLLIN);
   con::unwatch_peer(c2, 7);
   EXPECT_EQ(con::wait_key(c2), "y");
@@ -62,13 +62,13 @@ TEST(PeerWait, WakeAtEndsTheWaitAtItsMomentAndIsSetAgainByTheProgram) {
   con::Console c(backend);
   std::vector<double> polls;
   c.wake_at = kStart + 0.35;
-  c.peers_woke = [&](const std::vector<con::ReadyPeer>& ready, bool woken) {
+  c.peers_woke.push_back([&](const std::vector<con::ReadyPeer>& ready, bool woken) {
     EXPECT_TRUE(ready.empty());
     EXPECT_TRUE(woken);
     EXPECT_EQ(c.wake_at, 0) << "spent";
     polls.push_back(backend.now() - kStart);
     c.wake_at = backend.now() + 0.5;
-  };
+  });
   EXPECT_EQ(con::wait_key(c), "q");
   ASSERT_EQ(polls.size(), 3u);
   EXPECT_NEAR(polls[0], 0.35, 0.002);
