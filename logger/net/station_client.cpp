@@ -443,13 +443,13 @@ void StationClient::set_beacon(const StationMessage& beacon) {
 
 namespace {
 
-bool read_stream_once(const NetSettings& settings, std::vector<std::string>& messages,
-                      std::string& error) {
+natsStatus read_stream_once(const NetSettings& settings, std::vector<std::string>& messages,
+                            std::string& error) {
   Connection c;
   uint64_t last = 0;
   natsStatus s = connect(c, settings);
   if (s == NATS_OK) s = find_stream(c, settings, false, last, error);
-  if (!error.empty()) return false;
+  if (!error.empty()) return s;
   if (s == NATS_OK && last > 0)
     s = subscribe_ordered(c, stream_name(settings.station), 1, nullptr, nullptr, &c.stream_sub);
   uint64_t sequence = 0;
@@ -462,22 +462,31 @@ bool read_stream_once(const NetSettings& settings, std::vector<std::string>& mes
     natsMsg_Destroy(message);
   }
   if (s != NATS_OK) error = "the station net: " + fault_text(s);
-  return s == NATS_OK;
+  return s;
 }
 
 }  // namespace
 
 bool read_station_stream(const NetSettings& settings, std::vector<std::string>& messages,
                          std::string& error) {
-  // A cluster choosing a new leader for the stream answers nothing for a
-  // moment: the read is tried again from the start, a few times.
+  // A server that cannot be reached is tried a few times. A cluster choosing
+  // new leaders after losing a server answers nothing for a while (on a busy
+  // machine 20 s and more): a timeout is tried again, from the start, until
+  // the cluster has had that long.
   constexpr int kTries = 4;
+  constexpr std::chrono::seconds kElection{45};
+  const Clock::time_point start = Clock::now();
+  std::chrono::milliseconds pause = kFirstPause;
   for (int attempt = 1;; ++attempt) {
     messages.clear();
     error.clear();
-    if (read_stream_once(settings, messages, error)) return true;
-    if (attempt == kTries || error.rfind("the station net: ", 0) != 0) return false;
-    std::this_thread::sleep_for(kFirstPause * (1 << attempt));
+    const natsStatus s = read_stream_once(settings, messages, error);
+    if (s == NATS_OK && error.empty()) return true;
+    if (s == NATS_OK || error.rfind("the station net: ", 0) != 0) return false;
+    const bool electing = s == NATS_TIMEOUT && Clock::now() - start < kElection;
+    if (attempt >= kTries && !electing) return false;
+    pause = std::min(pause * 2, std::chrono::milliseconds(4000));
+    std::this_thread::sleep_for(pause);
   }
 }
 
