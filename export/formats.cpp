@@ -1,6 +1,7 @@
 // The Cabrillo 3.0 and ADIF 3.1.4 texts of a submission.
 #include <cstdio>
 
+#include "data/call_signs.h"
 #include "data/contests.h"
 #include "digital/adif.h"
 #include "rig/cabrillo_modes.h"
@@ -114,7 +115,7 @@ std::string cabrillo_text(const ContestLog& log, const Options& options,
   line("CLAIMED-SCORE", std::to_string(log.claimed_score));
   if (!s.club.empty()) line("CLUB", s.club);
   // A rover's NAME.DAT names the call without its /R.
-  const bool rover = s.call.size() > 2 && s.call.compare(s.call.size() - 2, 2, "/R") == 0;
+  const bool rover = kestrel::is_rover_marked(s.call);
   const std::string name =
       name_without_own_call(s.name, rover ? s.call.substr(0, s.call.size() - 2) : s.call);
   if (!name.empty()) line("NAME", name);

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "data/call_signs.h"
 #include "data/log_names.h"
 #include "net/credentials.h"
 #include "net/station_client.h"
@@ -18,7 +19,7 @@ namespace {
 
 // One station on one band: a rover's call counts again from another grid.
 std::tuple<int, std::string, std::string> worked_key(const SubmittedQso& q) {
-  const bool rover = q.call.size() > 2 && q.call.compare(q.call.size() - 2, 2, "/R") == 0;
+  const bool rover = kestrel::is_rover_marked(q.call);
   return {q.band, q.call, rover ? q.grid : ""};
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/call_signs.h"
 #include "data/grid_geometry.h"
 #include "data/log_names.h"
 #include "net/station_client.h"
@@ -53,9 +54,7 @@ std::string category_band_value(const std::string& value) {
 }
 
 bool call_sign_text(const std::string& call) {
-  return call.size() <= 13 && std::all_of(call.begin(), call.end(), [](char ch) {
-           return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/';
-         });
+  return call.size() <= kestrel::kLongestStationCall && kestrel::call_sign_characters(call);
 }
 
 // The LOCATION line's value: letters, digits and "-", nothing that could

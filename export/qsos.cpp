@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "data/call_signs.h"
 #include "submission.h"
 #include "text.h"
 
@@ -17,15 +18,6 @@ const kestrel::Band* band_of_mhz(double mhz) {
     if (b.mhz == mhz || (b.old_mhz != 0 && b.old_mhz == mhz)) return &b;
   }
   return nullptr;
-}
-
-// A rover logged as CALL/GRID goes out as CALL/R; other suffixes stay.
-std::string submitted_call(const std::string& call) {
-  size_t slash = call.rfind('/');
-  if (slash == std::string::npos || call.size() - slash != 5) return call;
-  if (kestrel::is_grid(std::string_view(call).substr(slash + 1)))
-    return call.substr(0, slash) + "/R";
-  return call;
 }
 
 }  // namespace
@@ -72,9 +64,9 @@ void mark_rover_duplicates(ContestLog& contest) {
   contest.duplicate.clear();
   for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
     const kestrel::QsoRecord& q = log.records[r];
-    const std::string call = submitted_call(q.call);
+    const std::string call = kestrel::rover_call_sent(q.call);
     const int band = kestrel::band_index_of(log, q.band);
-    const bool rover = call.size() > 2 && call.compare(call.size() - 2, 2, "/R") == 0;
+    const bool rover = kestrel::is_rover_marked(call);
     const bool again = rover && !worked.insert({band, call, kestrel::grid_of(q)}).second;
     contest.duplicate.push_back(again);
     if (again) --log.qso_count[band];
@@ -106,7 +98,7 @@ std::optional<std::vector<SubmittedQso>> submitted_qsos(const ContestLog& contes
                      adif_band_of(mhz),
                      contest_date(log, m.when.day),
                      hhmm,
-                     submitted_call(q.call),
+                     kestrel::rover_call_sent(q.call),
                      kestrel::grid_of(q),
                      band,
                      "",

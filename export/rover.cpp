@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "data/call_signs.h"
 #include "data/rover_logs.h"
 #include "data/rover_moves.h"
 #include "records.h"
@@ -49,8 +50,7 @@ std::vector<Arrival> arrivals_in(const std::string& grid,
 }
 
 std::string rover_call(const std::string& call) {
-  const bool marked = call.size() >= 2 && call.compare(call.size() - 2, 2, "/R") == 0;
-  return marked ? call : call + "/R";
+  return kestrel::is_rover_marked(call) ? call : call + "/R";
 }
 
 }  // namespace

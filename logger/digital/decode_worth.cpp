@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "data/call_signs.h"
 #include "data/grids.h"
 
 namespace kestrel {

@@ -5,13 +5,12 @@
 
 #include <vector>
 
+#include "data/call_signs.h"
 #include "data/grids.h"
-#include "text.h"
 
 namespace kestrel {
 namespace {
 
-constexpr size_t kLongestCall = 11;
 constexpr size_t kMostWords = 4;  // "CQ TEST Q1AW FN42", "Q2BB Q1AW R FN42"
 
 std::vector<std::string_view> words_of(std::string_view text) {
@@ -36,30 +35,13 @@ std::string_view without_brackets(std::string_view word) {
 }
 
 // A rover's call is checked in its logged form with a grid in place of
-// the R, as long as any. Two digits first make a band at the call-sign
-// prompt, never a call: "CQ 145 Q1AW" calls on 145 MHz.
+// the R, as long as any. "CQ 145 Q1AW" calls on 145 MHz: two digits first
+// are never a call.
 bool is_call(std::string_view word) {
-  word = without_brackets(word);
-  if (word.size() >= 2 && word[0] >= '0' && word[0] <= '9' && word[1] >= '0' && word[1] <= '9')
-    return false;
-  return !call_as_logged(word, "FN42").empty();
+  return !call_as_logged(without_brackets(word), "FN42").empty();
 }
 
 }  // namespace
-
-std::string call_as_logged(std::string_view sent, std::string_view grid) {
-  std::string call = con::upper_case(sent);
-  if (call.size() > 2 && call.compare(call.size() - 2, 2, "/R") == 0) {
-    if (!is_grid(grid)) return "";
-    call = call.substr(0, call.size() - 1) + std::string(grid);
-  }
-  if (call.size() < 3 || call.size() > kLongestCall) return "";
-  for (char ch : call) {
-    if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/')) return "";
-  }
-  auto digit = [&call](size_t at) { return call[at] >= '0' && call[at] <= '9'; };
-  return digit(1) || digit(2) ? call : "";
-}
 
 std::optional<HeardStation> heard_station_of(std::string_view message) {
   std::vector<std::string_view> words = words_of(message);

@@ -17,10 +17,4 @@ struct HeardStation {
 // Nothing for a message that names no call sign the logger would take.
 std::optional<HeardStation> heard_station_of(std::string_view message);
 
-// A call as the call-sign prompt takes it, upper-cased: letters, digits and
-// "/", 3 to 11 characters, a digit second or third. A rover's "/R" becomes
-// the logger's own rover form, the call, "/" and the grid; without a grid
-// there is no such form. "" when the call is not one the logger would log.
-std::string call_as_logged(std::string_view sent, std::string_view grid);
-
 }  // namespace kestrel

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "data/call_signs.h"
 #include "data/log_tables.h"
 #include "digital/adif.h"
 #include "digital/band_plan.h"
@@ -67,10 +68,7 @@ std::string logged_grid_of(const ReceivedQso& q) {
 }
 
 std::string rover_form_of(const ReceivedQso& q) {
-  const std::string call = con::upper_case(q.call);
-  if (call.size() < 3 || call.compare(call.size() - 2, 2, "/R") != 0) return call;
-  const std::string grid = logged_grid_of(q);
-  return is_grid(grid) ? call.substr(0, call.size() - 1) + grid : "";
+  return rover_call_in_grid(con::upper_case(q.call), logged_grid_of(q));
 }
 
 bool same_qso(const ReceivedQso& a, const ReceivedQso& b) {

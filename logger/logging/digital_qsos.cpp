@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console.h"
+#include "data/call_signs.h"
 #include "digital/band_plan.h"
 #include "digital/heard_station.h"
 #include "digital/journal.h"

@@ -6,6 +6,7 @@
 #include "aids/beams.h"
 #include "aids/grids_to_work.h"
 #include "console.h"
+#include "data/call_signs.h"
 #include "edit/log_changes.h"
 #include "kestsubs/help_screens.h"
 #include "logging/band_activity.h"
@@ -21,11 +22,8 @@
 namespace kestrel {
 namespace {
 
-constexpr size_t kLongestEntry = 11;
-
-bool is_digit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
+// The longest call sign fills the entry.
+constexpr size_t kLongestEntry = kLongestCall;
 
 // How a row of a command table matches an entry.
 enum class Match {
@@ -33,8 +31,6 @@ enum class Match {
   kPrefix,    // the entry starts with the command text, whatever follows it
   kCallSign,  // any entry of three characters or more: a call sign to log
 };
-
-constexpr size_t kShortestCall = 3;
 
 // ---- what the commands run, given the whole entry ----
 
@@ -210,7 +206,7 @@ Redraw handle_entry(Run& run, std::string entry, EntryFrom from) {
     con::error_beep(run.console);
     return Redraw::kUsual;
   }
-  if (entry.size() >= 2 && is_digit(entry[0]) && is_digit(entry[1])) {
+  if (starts_with_two_digits(entry)) {
     if (run.contest.sprint) {
       con::clear_screen(run.console);
     } else if (change_band(run, entry) && from == EntryFrom::kKeys) {

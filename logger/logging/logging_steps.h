@@ -91,9 +91,6 @@ int same_rover_record(const LogTables& log, const std::string& call, const std::
                       const std::string& band);
 // True when no QSO on this band has this grid.
 bool is_new_grid(const LogTables& log, const std::string& band, const std::string& grid);
-// Where a call sign has the digit it needs: 1 (its second character) or 2
-// (its third), counted from 0; 0 when it has none there.
-size_t call_sign_digit(const std::string& call);
 // The time of a QSO logged in real time: the clock's hhmm.
 std::string clock_hhmm(con::Console& c);
 

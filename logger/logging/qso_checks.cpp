@@ -29,13 +29,6 @@ bool is_new_grid(const LogTables& log, const std::string& band, const std::strin
   return !grid_worked_on_band(log, band, grid);
 }
 
-size_t call_sign_digit(const std::string& call) {
-  for (size_t p = 1; p <= 2; ++p) {
-    if (p < call.size() && call[p] >= '0' && call[p] <= '9') return p;
-  }
-  return 0;
-}
-
 std::string clock_hhmm(con::Console& c) {
   const std::string clock = con::time_text(c);
   return clock.substr(0, 2) + clock.substr(3, 2);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console.h"
+#include "data/call_signs.h"
 #include "logging/logging_steps.h"
 #include "logging/rig.h"
 #include "logging/station_net.h"

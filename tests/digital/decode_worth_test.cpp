@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "data/call_signs.h"
 #include "data/grids.h"
 #include "digital/decode_listing.h"
 #include "digital/heard_station.h"

@@ -146,6 +146,8 @@ TEST(DigitalQsos, RefusedWhenTheContestOrTheChecksDoNotAllowThem) {
        DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
       {"no digit in place", 2, wsjtx_qso("QAAW", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
        "Not logged: not a call sign"},
+      {"two digits first", 2, wsjtx_qso("12ABC", "FN20", 144'174'000), DigitalOutcome::kRefusedCall,
+       "Not logged: not a call sign"},
       {"a rover without a grid", 2, wsjtx_qso("Q3XY/R", "", 144'174'000),
        DigitalOutcome::kRefusedCall, "Not logged: not a call sign"},
       {"not a grid", 2, wsjtx_qso("Q1AW", "F\"20", 144'174'000), DigitalOutcome::kRefusedGrid,
