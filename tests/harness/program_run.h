@@ -48,6 +48,8 @@ struct ProgramRun {
   // Rows `first` to `last` as one picture: each row without its trailing
   // blanks and ended with a line break.
   std::string lines(int first, int last) const;
+  // The whole screen as one picture, rows 1 to 25 as `lines` gives them.
+  std::string picture() const { return lines(1, con::kRows); }
   // Text of `length` cells from (r, c).
   std::string text_at(int r, int c, int length) const;
   const con::Cell& cell(int r, int c) const { return console->screen.at(r, c); }

@@ -5,6 +5,7 @@
 // operator without WSJT-X.
 #include <gtest/gtest.h>
 
+#include "harness/screen_picture.h"
 #include "harness/wsjtx_band_activity.h"
 #include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
@@ -79,19 +80,33 @@ TEST(BandActivity, DecodesColouredInWsjtxAndListedBestFirstWithNothingLogged) {
   EXPECT_FALSE(r.program.has_file("TEST.DIG"));
 
   harness::LoggerRun listing = run_logging(worked_log(), three_decodes().line("ft"));
-  EXPECT_EQ(listing.program.lines(1, 12),
-            "             WSJT-X decodes of the last two periods, best first\n"
-            "\n"
-            "    Time    dB   Call          Grid   Worth\n"
-            "\n"
-            "    180000  -12  Q2BB          FN42   NEW GRID\n"
-            "    180000   -7  Q3CC          FN20   new call\n"
-            "    180000   -3  Q1AW          FN20   dupe 1752\n"
-            "\n"
-            "    Colours in WSJT-X need \"Accept UDP requests\" ticked: Settings, Reporting.\n"
-            "\n"
-            "              Hit any key\n"
-            "\n");
+  EXPECT_PICTURE(listing.program, R"(
+             WSJT-X decodes of the last two periods, best first
+
+    Time    dB   Call          Grid   Worth
+
+    180000  -12  Q2BB          FN42   NEW GRID
+    180000   -7  Q3CC          FN20   new call
+    180000   -3  Q1AW          FN20   dupe 1752
+
+    Colours in WSJT-X need "Accept UDP requests" ticked: Settings, Reporting.
+
+              Hit any key
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   harness::LoggerRun back = run_logging(worked_log(), three_decodes().line("ft").enter());
   EXPECT_EQ(back.program.line(10), " Call sign >") << back.program.screen_dump();
 

@@ -10,6 +10,7 @@
 #include "digital/wsjtx_message.h"
 #include "harness/faults.h"
 #include "harness/kestrel_keys.h"
+#include "harness/screen_picture.h"
 #include "harness/wsjtx_datagrams.h"
 #include "kestrel.h"
 #include "logging/logging_fixture.h"
@@ -84,17 +85,36 @@ TEST(DigitalQsos, LoggedAtThePromptWhileACallIsBeingTyped) {
   EXPECT_EQ(before.run->logging.band, "144") << "the operator stays on the band";
   EXPECT_EQ(before.run->log.band_in_use[1], 1);
   // A new grid brings the panel back with the score; the last QSOs show
-  // the digital ones, and the prompt still holds what was typed.
-  EXPECT_EQ(p.line(1),
-            "   KESTREL  v5.2                                      Score so far =     210")
-      << p.screen_dump();
-  EXPECT_EQ(p.line(11), "      11      144      Q1AW          FN20           144  Grids = 12");
-  EXPECT_EQ(p.line(12), "      12      50       Q2BB          EM12           Total QSOs = 14");
-  EXPECT_EQ(p.line(13), "      13      144      Q3XY/FN42     FN42              New Grid");
-  EXPECT_EQ(p.line(14).substr(0, 41), "      14      144      Q5DD          EM15");
-  EXPECT_EQ(p.line(17), " Call sign Q9_");
-  EXPECT_EQ(p.line(18), "Digital QSO Q5DD  144.200 MHz MSK144");
-  EXPECT_EQ(p.line(19), "Logged Q5DD EM15 on 144 MHz at 1800");
+  // the digital ones, and the prompt still holds what was typed. Below
+  // it, the last QSO's lines, and under them the refusal of the QSO that
+  // came without a grid, which stays.
+  EXPECT_PICTURE(p, R"(
+   KESTREL  v5.2                                      Score so far =     210
+                         1993 June QSO Party
+    Enter new freq. to change bands          Enter [ L ] last call entered
+    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu
+    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note
+    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit
+    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary
+    Enter [ H ] for help screens             Enter [ S ] for previous inputs
+--------------------------------------------------------------------------------
+ QSO# 10      144      Q1AAI         EM09           144   QSOs = 12
+      11      144      Q1AW          FN20           144  Grids = 12
+      12      50       Q2BB          EM12           Total QSOs = 14
+      13      144      Q3XY/FN42     FN42              New Grid
+      14      144      Q5DD          EM15              18:00:01
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign Q9_
+Digital QSO Q5DD  144.200 MHz MSK144
+Logged Q5DD EM15 on 144 MHz at 1800
+Digital QSO Q4CC  144.174 MHz FT8
+Not logged: no grid
+
+
+
+
+)");
   // The typed call goes on to a QSO of its own.
   Script more = keys;
   more.type("ZZ").enter().line("em20").line("y");

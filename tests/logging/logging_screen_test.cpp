@@ -2,6 +2,7 @@
 // QSO area, the call-sign prompt and the idle clock.
 #include <gtest/gtest.h>
 
+#include "harness/screen_picture.h"
 #include "logging/logging_fixture.h"
 
 namespace {
@@ -75,9 +76,33 @@ TEST(Bands, OldLogsCall222By220) {
 TEST(Bands, UhfContestListsFrom222AndRefuses50And144) {
   const Log log = in_contest(kUhf);
   harness::LoggerRun first = run_logging(log, Script{});
-  EXPECT_EQ(first.program.line(4), " 222");
-  EXPECT_EQ(first.program.line(12), " 24000");
-  EXPECT_EQ(first.program.line(14), "Band in MHz =");
+  EXPECT_PICTURE(first.program, R"(
+
+
+
+ 222
+ 432
+ 903
+ 1296
+ 2304
+ 3456
+ 5760
+ 10368
+ 24000
+
+Band in MHz =
+
+
+
+
+
+
+
+
+
+
+
+)");
 
   harness::LoggerRun r =
       run_logging(log, Script{}.line("50").line("144").line("432").line("50").line("14"));
@@ -105,27 +130,69 @@ TEST(Bands, ASprintStaysOnItsBand) {
 TEST(Panel, OtherContestsAndSprints) {
   harness::LoggerRun r = run_logging(Log{}, Script{}.line("144"));
   const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.lines(3, 8),
-            "    Enter new freq. to change bands          Enter [ L ] last call entered\n"
-            "    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu\n"
-            "    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note\n"
-            "    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit\n"
-            "    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary\n"
-            "    Enter [ H ] for help screens             Enter [ S ] for previous inputs\n");
+  EXPECT_PICTURE(p, R"(
+   KESTREL  v5.2                                      Score so far =       0
+                         1993 June QSO Party
+    Enter new freq. to change bands          Enter [ L ] last call entered
+    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu
+    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note
+    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit
+    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary
+    Enter [ H ] for help screens             Enter [ S ] for previous inputs
+--------------------------------------------------------------------------------
+                                                    144   QSOs = 0
+                      QB5ABC                        144  Grids = 0
+              1993 June QSO Party                   Total QSOs = 0
+
+        The last 5 QSOs will appear here....
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign >
+
+
+
+
+
+
+
+
+)");
   expect_colour(p, 6, 74, 0, 7);
   expect_colour(p, 6, 77, 0, 7);
   expect_colour(p, 6, 73, 15, 1);
-  EXPECT_EQ(p.text_at(2, 25, 21), " 1993 June QSO Party ");
   expect_colour(p, 2, 25, 15, 4);
   expect_colour(p, 2, 45, 15, 4);
 
+  // A Sprint has no band to change: its items move up one row.
   const Log log = in_contest(kSprint);
   harness::LoggerRun s = run_logging(log, Script{});
-  EXPECT_EQ(s.program.line(3),
-            "    Enter [ ALARM#### ] to set alarm         Enter [ L ] last call entered");
-  EXPECT_EQ(s.program.line(7),
-            "    Enter [ H ] for help screens             Enter [ Q ] to check summary");
-  EXPECT_EQ(s.program.line(8), "                     Enter [ S ] for previous inputs");
+  EXPECT_PICTURE(s.program, R"(
+   KESTREL  v5.2                                      Score so far =       0
+                       1993 ARRL 144 MHz Sprint
+    Enter [ ALARM#### ] to set alarm         Enter [ L ] last call entered
+    Enter [ Bcall ] for beam heading         Enter [ M ] for menu
+    Enter [ C ] to make file changes         Enter [ N ] for screen note
+    Enter [ G or GG ] for grids to work      Enter [ P or PW ] to print, Quit
+    Enter [ H ] for help screens             Enter [ Q ] to check summary
+                     Enter [ S ] for previous inputs
+--------------------------------------------------------------------------------
+                                                    144   QSOs = 0
+                      QB5ABC                        144  Grids = 0
+              1993 ARRL 144 MHz Sprint              Total QSOs = 0
+
+        The last 5 QSOs will appear here....
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign >
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Panel, GoesWithTheFirstEntryAndReturnsAfterTheTenth) {
@@ -200,36 +267,99 @@ TEST(StatusLine, ScoreAfterTheFirstQsoByContest) {
 }
 
 TEST(QsoArea, WithoutQsosWithOneAndWithFive) {
+  // The first entry took the panel away: the QSO area starts at row 2.
   harness::LoggerRun none = run_logging(Log{}, Script{}.line("144").line("x"));
-  const harness::ProgramRun& p = none.program;
-  EXPECT_EQ(p.line(3), std::string(52, ' ') + "144   QSOs = 0");
-  EXPECT_EQ(p.line(4), std::string(22, ' ') + "QB5ABC" + std::string(24, ' ') + "144  Grids = 0");
-  EXPECT_EQ(p.line(5),
-            std::string(14, ' ') + "1993 June QSO Party" + std::string(19, ' ') + "Total QSOs = 0");
-  EXPECT_EQ(p.line(7), "        The last 5 QSOs will appear here....");
-  EXPECT_EQ(p.line(8), std::string(80, '-'));
+  EXPECT_PICTURE(none.program, R"(
+   KESTREL  v5.2                                      Score so far =       0
+--------------------------------------------------------------------------------
+                                                    144   QSOs = 0
+                      QB5ABC                        144  Grids = 0
+              1993 June QSO Party                   Total QSOs = 0
+
+        The last 5 QSOs will appear here....
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign >
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 
   Log one;
   one.retrieved = true;
   one.qsos = new_grids("10368", 1);
   harness::LoggerRun r = run_logging(one, Script{}.line("x"));
-  EXPECT_EQ(r.program.lines(4, 7),
-            "                                                   10368 Grids = 1\n"
-            "     1        10368    Q1AAA         EM01           Total QSOs = 1\n"
-            "\n"
-            "\n");
+  EXPECT_PICTURE(r.program, R"(
+   KESTREL  v5.2                                      Score so far =       4
+--------------------------------------------------------------------------------
+                                                    10368 QSOs = 1
+                                                   10368 Grids = 1
+     1        10368    Q1AAA         EM01           Total QSOs = 1
+
+
+--------------------------------------------------------------------------------
+ Freq. band in use =  10368 MHz
+ Call sign >
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 
   Log six;
   six.retrieved = true;
   six.qsos = new_grids("144", 6);
   harness::LoggerRun f = run_logging(six, Script{}.line("x"));
-  EXPECT_EQ(f.program.line(3),
-            " QSO# 2       144      Q1AAB         EM02           144   QSOs = 6");
-  EXPECT_EQ(f.program.line(4),
-            "      3       144      Q1AAC         EM03           144  Grids = 6");
-  EXPECT_EQ(f.program.line(5),
-            "      4       144      Q1AAD         EM04           Total QSOs = 6");
-  EXPECT_EQ(f.program.line(7), "      6       144      Q1AAF         EM06");
+  EXPECT_PICTURE(f.program, R"(
+   KESTREL  v5.2                                      Score so far =      36
+--------------------------------------------------------------------------------
+ QSO# 2       144      Q1AAB         EM02           144   QSOs = 6
+      3       144      Q1AAC         EM03           144  Grids = 6
+      4       144      Q1AAD         EM04           Total QSOs = 6
+      5       144      Q1AAE         EM05
+      6       144      Q1AAF         EM06
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign >
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(QsoArea, NewGridBlinksAfterTheQsoThatGaveIt) {
@@ -250,12 +380,34 @@ TEST(QsoArea, StatusRedrawShowsTheEntryAndTheClock) {
   six.qsos = new_grids("144", 6);
   harness::LoggerRun r = run_logging(six, Script{}.line("q1zz"));
   const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.text_at(7, 56, 10), " 18:00:00 ");
+  EXPECT_PICTURE(p, R"(
+   KESTREL  v5.2                                      Score so far =      36
+--------------------------------------------------------------------------------
+ QSO# 2       144      Q1AAB         EM02           144   QSOs = 6
+      3       144      Q1AAC         EM03           144  Grids = 6
+      4       144      Q1AAD         EM04           Total QSOs = 6
+      5       144      Q1AAE         EM05
+      6       144      Q1AAF         EM06               18:00:00
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign = Q1ZZ
+Grid Square =
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   expect_colour(p, 7, 56, 0, 7);
-  EXPECT_EQ(p.lines(9, 11),
-            " Freq. band in use =  144 MHz\n"
-            " Call sign = Q1ZZ\n"
-            "Grid Square =\n");
 }
 
 TEST(Prompt, KeysBlankAndBackspace) {

@@ -9,6 +9,7 @@
 
 #include "digital/journal.h"
 #include "harness/faults.h"
+#include "harness/screen_picture.h"
 #include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
 
@@ -51,6 +52,35 @@ TEST(Rover, MovesBetweenGridLogsWithDupesPerGrid) {
   EXPECT_EQ(second.program.file("R1FN32.LOG"),
             kHeader + record_bytes("144", "FN421800 1 - 144", "W1AW"))
       << "not a duplicate from the new grid";
+  // The status line shows the grid operated from; the counts and the last
+  // QSO are those of its log.
+  EXPECT_PICTURE(second.program, R"(
+   KESTREL  v5.2                           Grid FN32  Score so far =       1
+                         1993 June QSO Party
+    Enter new freq. to change bands          Enter [ L ] last call entered
+    Enter [ ALARM#### ] to set alarm         Enter [ M ] for menu
+    Enter [ Bcall ] for beam heading         Enter [ N ] for screen note
+    Enter [ C ] to make file changes         Enter [ P or PW ] to print, Quit
+    Enter [ G or GG ] for grids to work      Enter [ Q ] to check summary
+    Enter [ H ] for help screens             Enter [ S ] for previous inputs
+--------------------------------------------------------------------------------
+                                                    144   QSOs = 1
+                                                    144  Grids = 1
+     1        144      W1AW          FN42           Total QSOs = 1
+
+
+--------------------------------------------------------------------------------
+ Freq. band in use =  144 MHz
+ Call sign >
+
+
+
+
+
+
+
+
+)");
 
   harness::LoggerRun back =
       rover_run(Script(again).until_time(19, 5, 0).line("movefn31").line("w1aw"));
