@@ -5,23 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/call_signs.h"
 #include "entries.h"
 #include "saving.h"
 #include "screens.h"
 
 namespace headings {
-namespace {
-
-bool is_digit_at(const std::string& text, size_t at) {
-  return at < text.size() && text[at] >= '0' && text[at] <= '9';
-}
-
-}  // namespace
 
 std::string sort_key(const std::string& call_sign) {
-  if (is_digit_at(call_sign, 1)) return call_sign.substr(1);
-  if (is_digit_at(call_sign, 2)) return call_sign.substr(2);
-  return call_sign;
+  const size_t digit = kestrel::call_sign_digit(call_sign);
+  return digit == 0 ? call_sign : call_sign.substr(digit);
 }
 
 bool sort_table(BeamTable& table) {

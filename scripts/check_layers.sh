@@ -85,6 +85,6 @@ check logger/logging "logger/logging/*" @console run.h colours.h data/ score/ di
 check logger/startup "logger/startup/*" @console run.h colours.h data/ score/ state/ startup/
 check export "export/*.cpp export/*.h" @own @ground data/ score/ digital/ net/ rig/
 check gridblocks "gridblocks/*.cpp gridblocks/*.h" @own @console data/
-check headings "headings/*.cpp headings/*.h" @own @console terminal/terminal_backend.h
+check headings "headings/*.cpp headings/*.h" @own @console terminal/terminal_backend.h data/call_signs.h
 check rigroll "rigroll/*.cpp rigroll/*.h" @own @console terminal/terminal_backend.h
 exit $status

@@ -23,6 +23,11 @@ size_t call_sign_digit(std::string_view call) {
   return 0;
 }
 
+bool numerals_in_a_row(std::string_view call) {
+  const size_t p = call_sign_digit(call);
+  return p != 0 && p + 1 < call.size() && is_digit(call[p + 1]);
+}
+
 bool starts_with_two_digits(std::string_view entry) {
   return entry.size() >= 2 && is_digit(entry[0]) && is_digit(entry[1]);
 }

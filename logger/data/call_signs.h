@@ -22,6 +22,9 @@ inline constexpr size_t kLongestStationCall = 13;
 // Where the digit the rule asks for stands, counted from 0 (1 or 2); 0
 // when neither the second nor the third character is a digit.
 size_t call_sign_digit(std::string_view call);
+// A second digit right after that one (Q12AB, QA12AB): such calls sort
+// badly on the check sheets, and the prompt asks before it logs one.
+bool numerals_in_a_row(std::string_view call);
 // Two digits first: a band at the call-sign prompt, never a call.
 bool starts_with_two_digits(std::string_view entry);
 // Upper-case letters, digits and "/" only.

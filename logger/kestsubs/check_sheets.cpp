@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "data/call_signs.h"
+
 namespace kestsubs {
 namespace {
 
@@ -15,10 +17,6 @@ using con::End;
 constexpr int kSlots = 6;
 constexpr std::array<int, kSlots> kSlotColumns{2, 14, 26, 38, 50, 62};
 constexpr int kPageFull = 53;
-
-bool is_digit_at(const std::string& call, size_t position) {
-  return position <= call.size() && call[position - 1] >= '0' && call[position - 1] <= '9';
-}
 
 struct Sheet {
   con::Console& c;
@@ -108,14 +106,10 @@ void show_printing_screen(con::Console& c) {
 }  // namespace
 
 std::string suffix_key(const std::string& call) {
-  int length = static_cast<int>(call.size());
-  if (is_digit_at(call, 2)) {
-    length -= is_digit_at(call, 3) ? 3 : 2;
-  } else if (is_digit_at(call, 3)) {
-    length -= is_digit_at(call, 4) ? 4 : 3;
-  }
-  if (length <= 0) return "";
-  return call.substr(call.size() - length);
+  const size_t digit = kestrel::call_sign_digit(call);
+  if (digit == 0) return call;
+  const size_t from = digit + (kestrel::numerals_in_a_row(call) ? 2 : 1);
+  return from < call.size() ? call.substr(from) : "";
 }
 
 void print_check_sheets(con::Console& c, const CheckSheetLog& log) {

@@ -35,9 +35,8 @@ bool numerals_confirmed(Run& run) {
 
 // A call sign needs a digit in position 2 or 3; others are dropped silently.
 bool call_accepted(Run& run, const std::string& call) {
-  const size_t p = call_sign_digit(call);
-  if (p == 0) return false;
-  return !(p + 1 < call.size() && is_digit(call[p + 1])) || numerals_confirmed(run);
+  if (call_sign_digit(call) == 0) return false;
+  return !numerals_in_a_row(call) || numerals_confirmed(run);
 }
 
 void report_duplicate(Run& run, int record) {

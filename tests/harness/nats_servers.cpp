@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -58,7 +59,8 @@ NatsServer::NatsServer(const std::string& extra, const std::string& name, int po
     : dir_(std::make_unique<TempDir>()),
       name_(name),
       extra_(extra),
-      port_(port ? port : free_loopback_port()) {
+      port_(port ? port : free_loopback_port()),
+      port_chosen_here_(port == 0) {
   start();
 }
 
@@ -68,11 +70,26 @@ NatsServer::~NatsServer() {
 
 void NatsServer::start() {
   if (pid_ > 0) return;
+  constexpr int kTries = 5;
+  for (int attempt = 1; attempt <= kTries; ++attempt) {
+    launch();
+    if (came_up()) return;
+    kill_hard();
+    if (!port_chosen_here_) break;
+    port_ = free_loopback_port();
+  }
+  ADD_FAILURE() << "nats-server " << name_ << " did not come up on port " << port_ << ":\n"
+                << dir_->read("server.log");
+}
+
+void NatsServer::launch() {
   const std::string config = dir_->path() + "/server.conf";
   TempDir::write_at(config,
                     "server_name: " + name_ + "\nlisten: 127.0.0.1:" + std::to_string(port_) +
                         "\njetstream {\n  store_dir: \"" + dir_->path() + "/store\"\n}\n" + extra_);
   const std::string log = dir_->path() + "/server.log";
+  struct stat seen {};
+  log_seen_ = stat(log.c_str(), &seen) == 0 ? static_cast<size_t>(seen.st_size) : 0;
   pid_ = fork();
   if (pid_ == 0) {
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
@@ -81,7 +98,24 @@ void NatsServer::start() {
     execlp("nats-server", "nats-server", "-c", config.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  wait_ready();
+}
+
+bool NatsServer::came_up() {
+  // A clustered server says it is ready once its own listeners are bound,
+  // before it has found the others.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = -1;
+      return false;
+    }
+    const std::string log = dir_->read("server.log");
+    if (log.size() > log_seen_ && log.find("Server is ready", log_seen_) != std::string::npos &&
+        port_answers(port_))
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
 void NatsServer::kill_hard() {
@@ -96,15 +130,6 @@ void NatsServer::stop() {
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
-}
-
-bool NatsServer::wait_ready() const {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (port_answers(port_)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 NatsCluster::NatsCluster(const std::string& users) {

@@ -31,19 +31,27 @@ class NatsServer {
   NatsServer& operator=(const NatsServer&) = delete;
   std::string url() const { return "nats://127.0.0.1:" + std::to_string(port_); }
   int port() const { return port_; }
-  void start();      // also again after a kill, from the same storage
+  // Also again after a kill, from the same storage and on the same port. A
+  // server that does not come up fails the test; one on a port chosen here
+  // that another program took first is started again on another.
+  void start();
   void kill_hard();  // kill -9
   void stop();       // an orderly stop
   bool running() const { return pid_ > 0; }
-  // True once the server takes connections (bounded wait).
-  bool wait_ready() const;
 
  private:
+  void launch();
+  // True once the server says it is ready; false when it ended first or
+  // did not say so in time.
+  bool came_up();
+
   std::unique_ptr<TempDir> dir_;
   std::string name_;
   std::string extra_;
   int port_;
+  bool port_chosen_here_;
   pid_t pid_ = -1;
+  size_t log_seen_ = 0;  // the server log's length at the latest launch
 };
 
 // Three servers in one cluster, each with its own storage.

@@ -66,7 +66,9 @@ TEST(StationNet, ServerKilledAndRestartedLosesNothingAndDoublesNothing) {
   TestPosition a("A", server.url());
   TestPosition b("B", server.url());
   a.save("144", "Q1AW", "FN201832 1 - 144");
-  ASSERT_TRUE(wait_until([&] { return held_of(b, "A") == 1; }, {&a, &b}));
+  // B may hold the QSO before the server's acknowledgement reaches A.
+  ASSERT_TRUE(wait_until([&] { return held_of(b, "A") == 1 && qsos_to_send(*a.net, *a.log) == 0; },
+                         {&a, &b}));
 
   server.kill_hard();
   ASSERT_TRUE(wait_until([&] { return a.state() == NetState::kOffline; }, {&a, &b}));
