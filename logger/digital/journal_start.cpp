@@ -173,20 +173,37 @@ bool append_settled_point(const std::string& path) {
   return con::append_synced(path, adif_record_text(point));
 }
 
-std::vector<bool> journal_holds_received(const std::string& path,
-                                         const std::vector<ReceivedQso>& qsos) {
-  std::vector<bool> held(qsos.size(), false);
-  std::set<std::string> keys;
-  for (const ReceivedQso& q : qsos) keys.insert(received_record_key(q));
-  std::set<std::string> found;
+std::vector<bool> journal_has_taken(const std::string& path, const std::vector<ReceivedQso>& qsos,
+                                    const std::string& from) {
+  struct Held {
+    bool received = false;
+    std::string handing_to;  // the journal its latest hand-over names
+    bool handed_back = false;
+  };
+  std::map<std::string, Held> by_qso;
+  for (const ReceivedQso& q : qsos) by_qso.emplace(received_record_key(q), Held{});
   read_adif_file(path, 0, kMostRecords, [&](AdifRecord&& r, long long) {
-    const std::optional<JournalEntry> e = journal_entry_of(r);
-    if (!e || e->outcome != DigitalOutcome::kReceived) return;
-    std::string key = received_record_key(e->qso);
-    if (keys.count(key) > 0) found.insert(std::move(key));
+    const std::optional<LogIntent> intent = intent_of(r);
+    const std::optional<JournalEntry> e = intent ? std::nullopt : journal_entry_of(r);
+    if (!intent && !e) return;
+    const auto it = by_qso.find(received_record_key(intent ? intent->qso : e->qso));
+    if (it == by_qso.end()) return;
+    Held& held = it->second;
+    if (intent) {
+      if (!intent->journal.empty()) held.handing_to = intent->journal;
+    } else if (e->outcome == DigitalOutcome::kReceived) {
+      held.received = true;
+      held.handed_back = false;
+    } else if (e->outcome == DigitalOutcome::kHandedOn) {
+      held.handed_back = held.handing_to == from;
+    }
   });
-  for (size_t i = 0; i < qsos.size(); ++i) held[i] = found.count(received_record_key(qsos[i])) > 0;
-  return held;
+  std::vector<bool> taken(qsos.size(), false);
+  for (size_t i = 0; i < qsos.size(); ++i) {
+    const Held& held = by_qso[received_record_key(qsos[i])];
+    taken[i] = held.received && !held.handed_back;
+  }
+  return taken;
 }
 
 std::optional<std::vector<JournalEntry>> read_logged_journal(const std::string& path) {

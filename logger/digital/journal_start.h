@@ -36,10 +36,14 @@ bool append_settled_point(const std::string& path);
 // of this: a start then reads about this much at most.
 constexpr long long kSettledPointEvery = 32 * 1024;
 
-// For each QSO, whether the journal holds a received record of it (read a
-// part at a time; none when it cannot be read).
-std::vector<bool> journal_holds_received(const std::string& path,
-                                         const std::vector<ReceivedQso>& qsos);
+// For each QSO, whether the journal took it from `from`: it holds a
+// received record of it and has not since handed it back to `from` (a
+// rover's QSO handed on to the next grid and back is the first grid's
+// again only once it is received there again; one handed on to a third
+// journal was taken all the same). Read a part at a time; none when the
+// file cannot be read.
+std::vector<bool> journal_has_taken(const std::string& path, const std::vector<ReceivedQso>& qsos,
+                                    const std::string& from);
 
 // The logged entries of a journal, in one pass a part at a time; nothing
 // when the file cannot be read.

@@ -201,10 +201,10 @@ void keep_listening(Run& run) {
   try_listening(run);
 }
 
-// For each QSO still to log in a journal: whether its last intent hands it
-// on to a journal that holds it as received, so that it is that journal's
+// For each QSO still to log in the journal `name`: whether its last intent
+// hands it on to a journal that has taken it, so that it is that journal's
 // now (a stop or a refused write came before this journal could say so).
-std::vector<bool> handed_on_already(const JournalStart& journal) {
+std::vector<bool> handed_on_already(const JournalStart& journal, const std::string& name) {
   const std::vector<ReceivedQso>& qsos = journal.still_to_log;
   std::map<std::string, std::vector<size_t>> by_target;
   for (size_t i = 0; i < qsos.size(); ++i) {
@@ -218,7 +218,7 @@ std::vector<bool> handed_on_already(const JournalStart& journal) {
   for (const auto& [target, indices] : by_target) {
     std::vector<ReceivedQso> asked;
     for (size_t i : indices) asked.push_back(qsos[i]);
-    const std::vector<bool> found = journal_holds_received(target, asked);
+    const std::vector<bool> found = journal_has_taken(target, asked, name);
     for (size_t k = 0; k < indices.size(); ++k) held[indices[k]] = found[k];
   }
   return held;
@@ -244,7 +244,7 @@ bool hand_over(Run& run, const std::string& source, const std::vector<ReceivedQs
     }
     return false;
   }
-  const std::vector<bool> known = journal_holds_received(target, qsos);
+  const std::vector<bool> known = journal_has_taken(target, qsos, source);
   std::vector<JournalEntry> received;
   for (size_t i = 0; i < qsos.size(); ++i) {
     if (!known[i]) received.push_back({qsos[i], DigitalOutcome::kReceived, "", "", ""});
@@ -260,7 +260,7 @@ bool hand_over(Run& run, const std::string& source, const std::vector<ReceivedQs
 void hand_over_startup_qsos(Run& run) {
   const std::optional<JournalStart> startup = read_journal_start(kStartupJournal);
   if (!startup || startup->still_to_log.empty()) return;
-  const std::vector<bool> held = handed_on_already(*startup);
+  const std::vector<bool> held = handed_on_already(*startup, kStartupJournal);
   std::vector<ReceivedQso> settled, to_hand_over;
   for (size_t i = 0; i < held.size(); ++i)
     (held[i] ? settled : to_hand_over).push_back(startup->still_to_log[i]);
@@ -379,7 +379,7 @@ void take_unsettled_qsos(Run& run) {
   // The latest received, at most as many as are remembered, in one pass: one
   // remembered twice only takes a place.
   for (const ReceivedQso& qso : journal->received) remember(d, qso);
-  const std::vector<bool> held = handed_on_already(*journal);
+  const std::vector<bool> held = handed_on_already(*journal, name);
   std::vector<ReceivedQso> unsettled, settled;
   for (size_t i = 0; i < held.size(); ++i)
     (held[i] ? settled : unsettled).push_back(journal->still_to_log[i]);

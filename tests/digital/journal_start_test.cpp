@@ -204,4 +204,32 @@ TEST(JournalStart, JournalsReadInPartsAsWhole) {
   EXPECT_FALSE(kestrel::read_qso_journal_file(dir.path() + "/NONE.QSO"));
 }
 
+// Whether a journal took a QSO from the one that handed it on: a rover's
+// QSO handed on to the next grid and back is the first grid's again only
+// once received there again.
+TEST(JournalStart, AJournalHasTakenAQsoUntilItHandsItBack) {
+  harness::TempDir dir;
+  const ReceivedQso q = qso_number(1);
+  const auto received = [&](const std::string& name) {
+    ASSERT_TRUE(kestrel::append_to_journal(dir.path() + "/" + name,
+                                           {{q, DigitalOutcome::kReceived, "", "", ""}}));
+  };
+  const auto handed_on = [&](const std::string& name, const std::string& to) {
+    ASSERT_TRUE(kestrel::append_hand_over(dir.path() + "/" + name, {q}, to));
+    ASSERT_TRUE(kestrel::append_to_journal(dir.path() + "/" + name,
+                                           {{q, DigitalOutcome::kHandedOn, "", "", ""}}));
+  };
+  const auto taken = [&](const std::string& name, const std::string& from) -> bool {
+    return kestrel::journal_has_taken(dir.path() + "/" + name, {q}, from).at(0);
+  };
+  EXPECT_FALSE(taken("R1FN31.DIG", "R1FN32.DIG")) << "no journal";
+  received("R1FN31.DIG");
+  EXPECT_TRUE(taken("R1FN31.DIG", "R1FN32.DIG"));
+  handed_on("R1FN31.DIG", "R1FN32.DIG");
+  EXPECT_FALSE(taken("R1FN31.DIG", "R1FN32.DIG")) << "handed back to the asker";
+  EXPECT_TRUE(taken("R1FN31.DIG", "BEFORE-LOG.DIG")) << "taken, then handed to another";
+  received("R1FN31.DIG");
+  EXPECT_TRUE(taken("R1FN31.DIG", "R1FN32.DIG")) << "received back";
+}
+
 }  // namespace

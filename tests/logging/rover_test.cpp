@@ -140,6 +140,44 @@ TEST(Rover, DigitalQsosJournalledBesideTheGridLogInUse) {
   }
 }
 
+// A QSO the disk refuses in one grid and again in the next goes back with
+// the rover to the first grid, whose journal had handed it on: it is that
+// grid's to log again, and logged there once the disk takes it.
+TEST(Rover, ADigitalQsoRefusedInTwoGridsIsLoggedBackInTheFirst) {
+  Log log;
+  std::string fn32 = kHeader;
+  for (int i = 0; i < 200; ++i) {
+    const std::string call =
+        "Q1A" + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i);
+    log.qsos.push_back({"144", "FN421800 ", call});
+    fn32 += record_bytes("432", "FN421800 ", call);
+  }
+  const std::string fn31 = file_bytes(log);
+  log.files = {{"R1FN31.LOG", fn31}, {"R1FN32.LOG", fn32}};
+  log.prepare = [](kestrel::Run& run) {
+    run.settings.base_name = "R1FN31";
+    run.settings.log_file_name = "R1FN31.LOG";
+  };
+  // Both LOG files can take no more; the journals, smaller, still can.
+  std::optional<harness::DiskFullAfter> full;
+  Script keys = Script{}.line("144").meanwhile([&] { full.emplace(fn31.size()); });
+  // Each refusal holds its message for 4 s.
+  keys.datagram(harness::wsjtx_qso_logged(harness::wsjtx_qso("Q2BB", "EM12", 144'174'000))).idle(6);
+  keys.line("movefn32").idle(45);
+  keys.meanwhile([&] { full.reset(); }).line("movefn31").idle(1);
+  harness::LoggerRun r = run_logging(log, keys);
+  full.reset();
+  const std::string after = r.program.file("R1FN31.LOG");
+  EXPECT_EQ(after.substr(0, fn31.size()), fn31);
+  EXPECT_EQ(after.substr(fn31.size()), record_bytes("144", "EM121800 1 - 144", "Q2BB"))
+      << screen_text(r);
+  EXPECT_TRUE(r.program.file("R1FN32.LOG") == fn32);
+  for (const char* journal : {"R1FN31.DIG", "R1FN32.DIG"}) {
+    EXPECT_TRUE(kestrel::qsos_still_to_log(kestrel::read_journal(r.program.file(journal))).empty())
+        << journal;
+  }
+}
+
 TEST(Rover, AnotherGridLogInTheDirectoryMakesTheLogARovers) {
   harness::LoggerRun rover =
       rover_run(Script{}.line("144"),
