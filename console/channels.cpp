@@ -1,5 +1,6 @@
 // Tones, timed pauses, the UTC clock and the program run frame.
 #include <ctime>
+#include <utility>
 
 #include "console.h"
 
@@ -82,20 +83,34 @@ void short_beep(Console& c) {
   c.backend.short_beep();
 }
 
-void pause(Console& c, double seconds, bool key_ends) {
+namespace {
+
+// The key that ended the wait early, or "" when it ran its time.
+std::string wait(Console& c, double seconds, bool key_ends) {
   const double start = seconds_since_midnight(c);
   c.backend.present(c.screen);
+  if (key_ends && !c.key_kept.empty()) return std::exchange(c.key_kept, "");
   for (;;) {
     double now = seconds_since_midnight(c);
     if (now < start) now += kSecondsPerDay;  // the clock passed midnight
     double left = seconds - (now - start);
-    if (left <= 0) return;
-    if (key_ends) {
-      if (!c.backend.read_key(left).empty()) return;
-    } else {
+    if (left <= 0) return "";
+    if (!key_ends) {
       c.backend.sleep(left);
+    } else if (std::string key = c.backend.read_key(left); !key.empty()) {
+      return key;
     }
   }
+}
+
+}  // namespace
+
+void pause(Console& c, double seconds, bool key_ends) {
+  wait(c, seconds, key_ends);
+}
+
+void pause_keeping_key(Console& c, double seconds) {
+  c.key_kept = wait(c, seconds, true);
 }
 
 std::string date_text(Console& c) {

@@ -151,6 +151,9 @@ struct Console {
   // screen, for the screen is the dialogue's, which may be any.
   double wake_at = 0;
   std::vector<std::function<void(const std::vector<ReadyPeer>& ready, bool woken)>> peers_woke;
+  // A key that ended pause_keeping_key, returned by the next poll of the
+  // keyboard as if typed then.
+  std::string key_kept;
 };
 
 // Thrown by end_program and caught by run_program: the program ends here.
@@ -254,6 +257,9 @@ void short_beep(Console& c);
 // Waits `seconds` of clock time (across midnight too); with `key_ends` a
 // waiting key ends it early and is consumed.
 void pause(Console& c, double seconds, bool key_ends);
+// The same wait, ended early by a key that is kept for the next read: a
+// wait that comes in the middle of the operator's typing loses no key.
+void pause_keeping_key(Console& c, double seconds);
 
 // ---- clock (UTC) ----
 std::string date_text(Console& c);  // mm-dd-yyyy

@@ -2,6 +2,7 @@
 // "Y or [ Enter ]" confirmations and length-checked fields.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "console.h"
 
@@ -33,6 +34,7 @@ void erase_last_echo(Screen& s) {
 
 std::string poll_key(Console& c) {
   c.backend.present(c.screen);
+  if (!c.key_kept.empty()) return std::exchange(c.key_kept, "");
   double wait = until_next_second(c);
   if (c.wake_at > 0) wait = std::min(wait, std::max(c.wake_at - c.backend.now(), 0.0));
   std::string key = c.backend.read_key(wait);

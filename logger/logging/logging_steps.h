@@ -73,6 +73,9 @@ struct NewQso {
   // "" when no rig is heard on the band.
   uint64_t frequency_hz = 0;
   std::string mode{};
+  // A QSO from WSJT-X, saved while the operator may be typing a call: a key
+  // that ends a disk error's wait goes on into what is being typed.
+  bool while_typing = false;
 };
 // After the confirmation: the new-grid decision, the printout and the save;
 // a new grid asks for the whole screen.

@@ -48,12 +48,17 @@ void print_qso(Run& run, const QsoRecord& qso, const std::string& time) {
   }
 }
 
-void report_not_saved(Run& run, const std::string& call) {
+void report_not_saved(Run& run, const NewQso& qso) {
   con::Console& c = run.console;
   con::error_beep(c);
   con::new_line(c);
-  con::print(c, "Disk error: " + call + " NOT saved in " + run.settings.log_file_name, End::kLine);
-  con::pause(c, 4, true);
+  con::print(c, "Disk error: " + qso.call + " NOT saved in " + run.settings.log_file_name,
+             End::kLine);
+  if (qso.while_typing) {
+    con::pause_keeping_key(c, 4);
+  } else {
+    con::pause(c, 4, true);
+  }
 }
 
 // The clock's moment of a save, in the minute of the QSO's time: a minute
@@ -122,7 +127,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     // in it starts no UTC day: the next try still prints that day's date.
     log.records.resize(r);
     run.printout.utc_day = utc_day;
-    report_not_saved(run, qso.call);
+    report_not_saved(run, qso);
   }
   erase_message_rows(run);
   return redraw;

@@ -418,6 +418,27 @@ TEST(DigitalQsos, MessageRowsClearedToTheirEndAndARefusalStays) {
 
 namespace {
 
+// A digital QSO the disk refuses while a call is being typed: the key that
+// ends the disk error's wait goes on into the call, and the typed QSO is
+// the operator's as typed.
+TEST(DigitalQsos, ADiskErrorWhileACallIsTypedLosesNoKey) {
+  Log log;
+  log.retrieved = true;
+  log.qsos = new_grids("144", 99);  // a LOG file larger than the journal
+  std::shared_ptr<harness::DiskFullAfter> full;
+  const size_t log_bytes = file_bytes(log).size();
+  Script keys = Script{}.idle(1).meanwhile(
+      [&] { full = std::make_shared<harness::DiskFullAfter>(log_bytes); });
+  keys.type("q2");
+  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q5DD", "EM15", 144'200'000)));
+  keys.type("xy").idle(1);
+  harness::LoggerRun r = run_logging(log, keys);
+  full.reset();
+  const harness::ProgramRun& p = r.program;
+  EXPECT_EQ(p.line(p.screen().row).substr(0, 16), " Call sign Q2XY_") << p.screen_dump();
+  EXPECT_EQ(outcomes(p.file(kJournal)), std::vector<DigitalOutcome>{DigitalOutcome::kNotSaved});
+}
+
 // A refusal shown again below newer lines comes with the line that names
 // its QSO, even when other lines (worked on another band) stood between.
 TEST(DigitalQsos, ARefusalShownAgainNamesItsQso) {
