@@ -48,12 +48,13 @@ void print_qso(Run& run, const QsoRecord& qso, const std::string& time) {
   }
 }
 
-void report_not_saved(Run& run, const NewQso& qso) {
+// A disk error's line, with the error beep, held for 4 s or until a key;
+// a key typed into a call meanwhile goes on into the call.
+void report_disk_error(Run& run, const NewQso& qso, const std::string& text) {
   con::Console& c = run.console;
   con::error_beep(c);
   con::new_line(c);
-  con::print(c, "Disk error: " + qso.call + " NOT saved in " + run.settings.log_file_name,
-             End::kLine);
+  con::print(c, text, End::kLine);
   if (qso.while_typing) {
     con::pause_keeping_key(c, 4);
   } else {
@@ -78,12 +79,8 @@ void journal_qso(Run& run, const QsoRecord& record, const NewQso& qso, int64_t m
   if (append_to_qso_journal(
           name, {record.call, record.band, grid_of(record), moment, qso.frequency_hz, qso.mode}))
     return;
-  con::Console& c = run.console;
-  con::error_beep(c);
-  con::new_line(c);
-  con::print(c, "Disk error: " + record.call + " saved, but its date is not in " + name,
-             End::kLine);
-  con::pause(c, 4, true);
+  report_disk_error(run, qso,
+                    "Disk error: " + record.call + " saved, but its date is not in " + name);
 }
 
 }  // namespace
@@ -127,7 +124,8 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     // in it starts no UTC day: the next try still prints that day's date.
     log.records.resize(r);
     run.printout.utc_day = utc_day;
-    report_not_saved(run, qso);
+    report_disk_error(run, qso,
+                      "Disk error: " + qso.call + " NOT saved in " + run.settings.log_file_name);
   }
   erase_message_rows(run);
   return redraw;

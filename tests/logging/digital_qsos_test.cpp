@@ -418,25 +418,38 @@ TEST(DigitalQsos, MessageRowsClearedToTheirEndAndARefusalStays) {
 
 namespace {
 
-// A digital QSO the disk refuses while a call is being typed: the key that
-// ends the disk error's wait goes on into the call, and the typed QSO is
-// the operator's as typed.
+// A digital QSO met by a disk error while a call is being typed (its LOG
+// append refused, or its date refused by the QSO journal): the key that
+// ends the error's wait goes on into the call, typed as typed.
 TEST(DigitalQsos, ADiskErrorWhileACallIsTypedLosesNoKey) {
   Log log;
   log.retrieved = true;
-  log.qsos = new_grids("144", 99);  // a LOG file larger than the journal
-  std::shared_ptr<harness::DiskFullAfter> full;
+  log.qsos = new_grids("144", 99);  // a LOG file larger than the digital journal
   const size_t log_bytes = file_bytes(log).size();
-  Script keys = Script{}.idle(1).meanwhile(
-      [&] { full = std::make_shared<harness::DiskFullAfter>(log_bytes); });
-  keys.type("q2");
-  keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q5DD", "EM15", 144'200'000)));
-  keys.type("xy").idle(1);
-  harness::LoggerRun r = run_logging(log, keys);
-  full.reset();
-  const harness::ProgramRun& p = r.program;
-  EXPECT_EQ(p.line(p.screen().row).substr(0, 16), " Call sign Q2XY_") << p.screen_dump();
-  EXPECT_EQ(outcomes(p.file(kJournal)), std::vector<DigitalOutcome>{DigitalOutcome::kNotSaved});
+  struct Case {
+    const char* name;
+    size_t limit;
+    bool logged;
+  };
+  const Case cases[] = {{"the LOG file refused", log_bytes, false},
+                        {"the QSO journal refused", log_bytes + 200, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.files = {{"TEST.QSO", std::string(log_bytes + 300, 'x') + "\r\n<EOH>\r\n"}};
+    std::shared_ptr<harness::DiskFullAfter> full;
+    Script keys = Script{}.idle(1).meanwhile(
+        [&] { full = std::make_shared<harness::DiskFullAfter>(c.limit); });
+    keys.type("q2");
+    keys.datagram(harness::wsjtx_qso_logged(wsjtx_qso("Q5DD", "EM15", 144'200'000)));
+    keys.type("xy").idle(1);
+    harness::LoggerRun r = run_logging(log, keys);
+    full.reset();
+    const harness::ProgramRun& p = r.program;
+    EXPECT_EQ(p.line(p.screen().row).substr(0, 16), " Call sign Q2XY_") << p.screen_dump();
+    EXPECT_EQ(outcomes(p.file(kJournal)),
+              std::vector<DigitalOutcome>{c.logged ? DigitalOutcome::kLogged
+                                                   : DigitalOutcome::kNotSaved});
+  }
 }
 
 // A refusal shown again below newer lines comes with the line that names
