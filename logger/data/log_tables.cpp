@@ -38,7 +38,9 @@ std::string time_of(const QsoRecord& qso) {
 }
 
 bool has_new_grid_marker(const QsoRecord& qso) {
-  return !qso.grid_time.empty() && qso.grid_time.back() != ' ';
+  // Longer than grid, time and blank: a field a text editor cut back to
+  // grid and time is a QSO that was no new grid, not one numbered 0.
+  return qso.grid_time.size() > 9 && qso.grid_time.back() != ' ';
 }
 
 int new_grid_number(const QsoRecord& qso) {

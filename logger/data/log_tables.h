@@ -81,10 +81,11 @@ QsoRecord& record_slot(LogTables& log, int record);
 void count_qsos_and_grids(LogTables& log);
 
 // Parts of the grid-and-time field.
-std::string grid_of(const QsoRecord& qso);       // characters 1 to 4
-std::string time_of(const QsoRecord& qso);       // characters 5 to 8
-bool has_new_grid_marker(const QsoRecord& qso);  // the field does not end in a blank
-int new_grid_number(const QsoRecord& qso);       // numeric value of characters 9 and 10
+std::string grid_of(const QsoRecord& qso);  // characters 1 to 4
+std::string time_of(const QsoRecord& qso);  // characters 5 to 8
+// The field runs past grid, time and blank and does not end in a blank.
+bool has_new_grid_marker(const QsoRecord& qso);
+int new_grid_number(const QsoRecord& qso);  // numeric value of characters 9 and 10
 
 // A QSO whose clock time is earlier than that of the QSO before it was made
 // after 0000 UTC: it starts the next UTC day.

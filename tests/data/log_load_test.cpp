@@ -73,6 +73,19 @@ TEST(LogLoad, ReadsEveryRecordAndCountsEachBand) {
   EXPECT_EQ(l.r.program.line(4), "TEST.LOG being evaluated for QSO and grid totals...");
 }
 
+// A text editor that strips trailing blanks leaves a QSO that was not new in
+// its grid as grid and time alone; only a new grid's field is longer than 9
+// characters, so neither that field nor a cut-short one raises the count.
+TEST(LogLoad, AFieldWithoutItsTrailingBlankIsNoNewGrid) {
+  for (const std::string field : {"FN311835", "FN31", "FN"}) {
+    Loaded l = load(log_bytes({{"144", "FN311802 1 - 144", "Q1AW"},
+                               {"144", "FN201820 2 - 144", "Q2XY"},
+                               {"144", field, "Q4ZZ"}}));
+    EXPECT_EQ(l.r.run->log.qso_count[2], 3) << field;
+    EXPECT_EQ(l.r.run->log.grid_count[2], 2) << field;
+  }
+}
+
 TEST(LogLoad, OldBandName220CountsOnBandIndex3) {
   Loaded l =
       load(log_bytes({{"144", "FN311802 1 - 144", "Q1AW"}, {"220", "FN311810 1 - 220", "Q1AW"}}));
