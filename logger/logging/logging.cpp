@@ -34,6 +34,7 @@ void place_qso_area(Run& run, Redraw redraw) {
 
 void loop_top(Run& run, Redraw redraw) {
   LoggingState& l = run.logging;
+  tell_station_band(run);
   place_qso_area(run, redraw);
   l.duplicate = false;
   draw_status_line(run, true);

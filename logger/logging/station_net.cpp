@@ -78,6 +78,10 @@ void take_net_news(Run& run) {
   band_watch_after_station_qsos(run);
 }
 
+void tell_station_band(Run& run) {
+  if (on_station_net(run)) tell_band_in_use(*run.station_net.net, run.log, run.logging.band);
+}
+
 const LogTables& station_log(Run& run) {
   if (!on_station_net(run)) return run.log;
   StationNetState& s = run.station_net;

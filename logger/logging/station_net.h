@@ -17,6 +17,8 @@ bool on_station_net(const Run& run);
 void join_station_net_now(Run& run);
 // The news of the net, at a poll of the keyboard.
 void take_net_news(Run& run);
+// At the loop top: the band in use, for the other positions' ST.
+void tell_station_band(Run& run);
 
 // The other positions' QSOs with the call; the last on the band, when
 // there is one, makes it a duplicate at this position too.

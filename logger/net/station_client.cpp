@@ -168,6 +168,7 @@ struct StationClient::Shared {
   uint64_t outbox_version = 0;
   StationMessage beacon;
   bool has_beacon = false;
+  bool beacon_now = false;
   uint64_t session = 0;
   uint64_t replay_end = 0;
   bool caught_up = false;
@@ -299,7 +300,8 @@ void serve(Connection& c, Shared& sh) {
     lock.unlock();
     if (!still_connected(c)) break;
     lock.lock();
-    if (sh.has_beacon && Clock::now() >= next_beacon) {
+    if (sh.has_beacon && (sh.beacon_now || Clock::now() >= next_beacon)) {
+      sh.beacon_now = false;
       const std::string subject = here_subject(sh.stream, sh.settings.position);
       const std::string text = encode_message(sh.beacon);
       lock.unlock();
@@ -435,10 +437,14 @@ size_t StationClient::waiting_to_send() const {
   return shared_->outbox.size();
 }
 
-void StationClient::set_beacon(const StationMessage& beacon) {
-  std::lock_guard lock(shared_->mutex);
-  shared_->beacon = beacon;
-  shared_->has_beacon = true;
+void StationClient::set_beacon(const StationMessage& beacon, bool send_now) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->beacon = beacon;
+    shared_->has_beacon = true;
+    shared_->beacon_now = shared_->beacon_now || send_now;
+  }
+  if (send_now) shared_->changed.notify_all();
 }
 
 namespace {

@@ -53,16 +53,19 @@ void send_plan(StationNet& net, const LogTables& own_log, bool log_changed) {
   net.client->send(messages, true);
 }
 
-// This position's beacon: its band in use (the band of its last QSO) and
-// what it still has to send.
-void update_beacon(StationNet& net, const LogTables& own_log) {
+// This position's beacon: its band in use and what it still has to send.
+void update_beacon(StationNet& net, const LogTables& own_log, bool send_now = false) {
   StationMessage here;
   here.kind = StationMessageKind::kHere;
   here.position = net.model.own_position;
   const int last = last_qso_record(own_log);
-  if (last >= kFirstQsoRecord) here.qso.band = own_log.records[last].band;
+  if (!net.band_in_use.empty()) {
+    here.qso.band = net.band_in_use;
+  } else if (last >= kFirstQsoRecord) {
+    here.qso.band = own_log.records[last].band;
+  }
   here.to_send = qsos_to_send(net, own_log);
-  net.client->set_beacon(here);
+  net.client->set_beacon(here, send_now);
 }
 
 }  // namespace
@@ -72,6 +75,12 @@ std::unique_ptr<StationNet> join_station_net(NetSettings settings) {
   net->model.own_position = settings.position;
   net->client = std::make_unique<StationClient>(std::move(settings));
   return net;
+}
+
+void tell_band_in_use(StationNet& net, const LogTables& own_log, const std::string& band) {
+  if (band == net.band_in_use) return;
+  net.band_in_use = band;
+  update_beacon(net, own_log, true);
 }
 
 bool take_station_news(StationNet& net, const LogTables& own_log, double now) {

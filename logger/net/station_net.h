@@ -22,6 +22,9 @@ struct StationNet {
   // log change moves records, not QSOs).
   std::map<std::string, std::pair<std::string, std::string>> moments;
   int plan_generation = 0;  // the generation sent in; 0 before the first plan
+  // The band this position is on, for its beacon; until it is told, the
+  // band of its last QSO.
+  std::string band_in_use;
 };
 
 // Starts the client for the position.
@@ -31,6 +34,10 @@ std::unique_ptr<StationNet> join_station_net(NetSettings settings);
 // time): the stream's messages into the model and, after a replay, the
 // plan of what this position sends. True when the station's QSOs changed.
 bool take_station_news(StationNet& net, const LogTables& own_log, double now);
+
+// The band the position is on now (a band typed or followed from the rig):
+// its beacon tells the others when it changes.
+void tell_band_in_use(StationNet& net, const LogTables& own_log, const std::string& band);
 
 // After the LOG append of record `record`: sends it in the generation of
 // the plan (before the first plan the replay's plan will hold it).

@@ -82,6 +82,25 @@ TEST(StationLogging, DupesGridsAndScoreOfTheWholeStation) {
   EXPECT_EQ(station_score(*r.run), 6);
 }
 
+// The other positions' ST listing tells the band a position is on: B
+// logs on 432 and goes to 50, and A hears B on 50.
+TEST(StationLogging, ThePositionsBandIsTheBandInUse) {
+  harness::NatsServer server;
+  TestPosition a("A", server.url());
+  NetLog b(server.url());
+  Script keys = after_q1aw_at_a(a, b);
+  keys.line("432").line("q1aw").line("y");
+  keys.meanwhile(b.wait([&](const StationNet& n) { return qsos_to_send(n, b.live->log) == 0; }));
+  keys.line("50");
+  bool heard_on_50 = false;
+  keys.meanwhile([&] {
+    heard_on_50 = wait_until([&] { return a.net->model.positions["B"].band_in_use == "50"; }, {&a},
+                             std::chrono::seconds(15));
+  });
+  logging_test::run_logging(b.log, keys);
+  EXPECT_TRUE(heard_on_50) << "A hears B on " << a.net->model.positions["B"].band_in_use;
+}
+
 TEST(StationLogging, TheMessageRowsAndTheStatusLineTellTheStation) {
   harness::NatsServer server;
   TestPosition a("A", server.url());
