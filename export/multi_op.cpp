@@ -137,9 +137,15 @@ std::optional<StationSubmission> net_submission(const Options& options,
   if (!kestrel::read_station_stream(settings, messages, error)) return std::nullopt;
   kestrel::StationModel model;
   for (const std::string& text : messages) kestrel::take_text(model, text, 0);
+  // The stream holds no mode: the journal of digital QSOs beside BASE (this
+  // position's) tells which of its QSOs came from WSJT-X. It matches a QSO
+  // by call, band and time, so it marks no other position's QSO but the
+  // same station logged on the band in the same minute.
   std::vector<PositionLog> positions;
   for (const auto& [name, held] : model.positions) {
-    if (!held.qsos.empty()) positions.push_back({name, log_of_position(header, held)});
+    if (held.qsos.empty()) continue;
+    positions.push_back({name, log_of_position(header, held)});
+    positions.back().log.digital = base->digital;
   }
   if (positions.empty()) {
     error = "the station net's stream holds no QSO of this station and contest";

@@ -2,6 +2,7 @@
 // with the export's own user.
 #include <gtest/gtest.h>
 
+#include "digital/journal.h"
 #include "export/export_fixture.h"
 #include "station_net_fixture.h"
 
@@ -49,6 +50,35 @@ TEST(ExportNet, OneSubmissionFromTheStream) {
       export_test::run_export(files, {"--net", server.url(), "JUNE93"});  // no credentials: refused
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.err.find("kestrel-export: "), std::string::npos);
+}
+
+// The directory the submission is made in is a position's own: a QSO its
+// journal shows was logged from WSJT-X goes out as DG, as it does from the
+// position's LOG file, and the category counts it.
+TEST(ExportNet, AQsoLoggedFromWsjtxGoesOutAsDigital) {
+  harness::NatsServer server(harness::sample_authorization());
+  TestPosition a("6M", server.url(), {"6M", "pw-6M", ""});
+  a.save("144", "Q1AW", "FN201802 1 - 144");
+  ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
+
+  JournalEntry logged{{}, DigitalOutcome::kLogged, "Q1AW", "144", "1802"};
+  logged.qso.call = "Q1AW";
+  logged.qso.grid = "FN20";
+  logged.qso.mode = "FT8";
+  logged.qso.frequency_hz = 144'174'000;
+  harness::Files files = export_test::june_log();
+  files["JUNE93.DIG"] = journal_header_text() + journal_record_text(logged);
+  harness::TempDir keys;
+  const std::string credentials = harness::write_credentials(keys, "export", "pw-EXPORT");
+  const export_test::ExportRun r = export_test::run_export(
+      files, {"--net", server.url(), "--net-credentials", credentials, "JUNE93"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string cabrillo = r.dir->read("JUNE93.CBR");
+  EXPECT_NE(
+      cabrillo.find("QSO:   144 DG 1993-06-12 1802 Q1ZZ          FN31   Q1AW          FN20\r\n"),
+      std::string::npos)
+      << cabrillo;
+  EXPECT_NE(cabrillo.find("CATEGORY-MODE: DIGI\r\n"), std::string::npos) << cabrillo;
 }
 
 }  // namespace
