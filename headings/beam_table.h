@@ -9,6 +9,7 @@ namespace headings {
 
 constexpr int kSlots = 100;
 constexpr const char* kBeamFile = "BEAM.DAT";
+constexpr const char* kBeamBackup = "BEAM.BAK";
 constexpr const char* kNameFile = "NAME.DAT";
 
 struct BeamRecord {
@@ -31,6 +32,9 @@ struct Headings {
   // False when BEAM.DAT no longer holds exactly the table's records (an
   // incomplete last record, a failed write): the next write is a whole one.
   bool file_in_step = true;
+  // BEAM.DAT held records past the table's: the whole file goes to
+  // BEAM.BAK before the first write of the table drops them.
+  bool records_past_table = false;
 };
 
 }  // namespace headings

@@ -10,6 +10,9 @@ namespace headings {
 namespace {
 
 bool write_whole_table(Headings& h) {
+  // The records past the table's are kept, if not in BEAM.DAT.
+  if (h.records_past_table && !con::copy_file_exact(kBeamFile, kBeamBackup)) return false;
+  h.records_past_table = false;
   if (!con::rewrite_fields(kBeamFile, table_lines(h.table))) return false;
   h.changes_pending = false;
   h.file_in_step = true;

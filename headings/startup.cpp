@@ -40,8 +40,10 @@ std::vector<std::string> load_table(Headings& h, bool file_created) {
   BeamLoad load = beam_from_items(*items);
   h.table = load.table;
   h.file_in_step = !load.more_than_table && !load.incomplete_record;
+  h.records_past_table = load.more_than_table;
   if (load.more_than_table) {
     notices.push_back("BEAM.DAT holds more than 100 records: only the first 100 are used.");
+    notices.push_back("The whole file is kept as BEAM.BAK at the first save.");
   }
   if (load.incomplete_record) {
     notices.push_back("The last record in BEAM.DAT has no heading: it is taken as empty.");

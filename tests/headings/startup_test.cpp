@@ -3,6 +3,7 @@
 // left alone, and the main menu with its keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "headings_run.h"
@@ -65,18 +66,21 @@ TEST(HeadingsStart, DamagedFileIsReadAsFarAsItGoesToldAndLeftAlone) {
   std::vector<Beam> many = numbered(101);
   struct Case {
     std::string bytes;
-    const char* notice;
+    std::string notices;  // rows 6 on
   } cases[] = {
-      {beam_dat(many), "    BEAM.DAT holds more than 100 records: only the first 100 are used."},
+      {beam_dat(many),
+       "    BEAM.DAT holds more than 100 records: only the first 100 are used.\n"
+       "    The whole file is kept as BEAM.BAK at the first save.\n"},
       {beam_dat({{"Q1AW", "270"}}) + "\"Q2XY\"\r\n",
-       "    The last record in BEAM.DAT has no heading: it is taken as empty."},
+       "    The last record in BEAM.DAT has no heading: it is taken as empty.\n"},
   };
   for (const Case& k : cases) {
     harness::ProgramRun run = run_headings({{"BEAM.DAT", k.bytes}}, con::Script{});
     EXPECT_EQ(run.line(2), "    Please wait");
     EXPECT_EQ(run.line(4), "    File being read from disk");
-    EXPECT_EQ(run.line(6), k.notice);
-    EXPECT_EQ(run.line(8), "    Hit a key");
+    const int lines = static_cast<int>(std::count(k.notices.begin(), k.notices.end(), '\n'));
+    EXPECT_EQ(run.lines(6, 5 + lines), k.notices);
+    EXPECT_EQ(run.line(7 + lines), "    Hit a key");
 
     harness::ProgramRun looked = run_headings(
         {{"BEAM.DAT", k.bytes}}, con::Script{}.type(" 3").type("1").enter().line("4").type("5"));
@@ -114,6 +118,21 @@ TEST(HeadingsStart, ABeamFileThatCannotBeMadeIsTold) {
   EXPECT_EQ(run.line(6), "    BEAM.DAT cannot be created here: records cannot be saved.");
   EXPECT_EQ(run.line(7), "    BEAM.DAT cannot be read: the table starts empty.");
   EXPECT_EQ(run.line(9), "    Hit a key");
+}
+
+// The records past the hundredth are left out of the table, not lost: the
+// first save that drops them from BEAM.DAT keeps the whole file as
+// BEAM.BAK first.
+TEST(HeadingsStart, TheFirstSaveKeepsTheRecordsPastTheHundredthInTheBackUp) {
+  std::vector<Beam> many = numbered(101);
+  std::swap(many[0], many[1]);  // out of key order: the sort moves a record
+  harness::ProgramRun run =
+      run_headings({{"BEAM.DAT", beam_dat(many)}}, con::Script{}.type(" 4").type("5"));
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(run.file("BEAM.BAK"), beam_dat(many));
+  EXPECT_EQ(run.file("BEAM.DAT").find("\"Q1DW\""), std::string::npos)
+      << "HEADINGS writes at most 100 records";
+  EXPECT_NE(run.file("BEAM.DAT").find("\"Q1DV\"\r\n\"100\"\r\n"), std::string::npos);
 }
 
 }  // namespace
