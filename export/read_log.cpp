@@ -1,5 +1,7 @@
 // Reading the LOG file for a submission, with the claimed
 // score counted by the logger's own scoring rules.
+#include <algorithm>
+
 #include "data/log_file.h"
 #include "digital/journal_start.h"
 #include "records.h"
@@ -66,6 +68,14 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
     if (!kestrel::is_grid(kestrel::grid_of(q))) {
       error = name + ": " + qso_named(r, q) + ": \"" + kestrel::grid_of(q) +
               "\" is no grid square (two letters A to R, two digits)";
+      return std::nullopt;
+    }
+    // The submission is ASCII: a call typed with a letter of the screen's
+    // own character set (an accented E) is mended in log editing first.
+    if (!std::all_of(q.call.begin(), q.call.end(),
+                     [](unsigned char ch) { return ch >= 0x20 && ch < 0x7f; })) {
+      error = name + ": " + qso_named(r, q) +
+              ": the call sign holds a character outside ASCII; change it in log editing";
       return std::nullopt;
     }
   }

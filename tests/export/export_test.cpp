@@ -309,6 +309,26 @@ TEST(Export, DatesStayInsideTheContestPeriod) {
   }
 }
 
+// A call typed with a letter of the screen's own character set (an E with
+// an accent is byte 0x90 in the LOG file) is no call the sponsor's robot
+// or other logging software can read: the export names the QSO to mend
+// and writes neither file.
+TEST(Export, ACallOutsideAsciiIsToldAndNothingWritten) {
+  const harness::Files files{
+      {"D.LOG", harness::quoted_lines(
+                    {"1993 June QSO Party", "06/12", "2", "144", "FN201800 1 - 144", "Q1\x90W"})},
+      {"NAME.DAT", fixture("NAME.DAT")}};
+  for (const auto& [args, output] :
+       {std::pair<std::vector<std::string>, std::string>{{"D"}, "D.CBR"},
+        {{"--adif", "D"}, "D.ADI"}}) {
+    const ExportRun r = run_export(files, args);
+    EXPECT_NE(r.status, 0) << output;
+    EXPECT_NE(r.err.find("D.LOG: QSO 1 (band \"144\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("outside ASCII; change it in log editing"), std::string::npos) << r.err;
+    EXPECT_FALSE(r.dir->exists(output));
+  }
+}
+
 TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
   struct Case {
     harness::Files files;
