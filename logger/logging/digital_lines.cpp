@@ -10,6 +10,19 @@ namespace {
 
 constexpr double kRefusalShownSeconds = 10;
 
+bool names_a_qso(const std::string& line) {
+  return line.rfind(kDigitalQsoLine, 0) == 0;
+}
+
+// Where the lines of the QSO that `at` falls in begin, or of the next one:
+// lines cut to the room left begin with a QSO's own line (unless one QSO's
+// lines alone pass the room).
+size_t whole_qso_from(const std::vector<std::string>& lines, size_t at) {
+  size_t from = at;
+  while (from > 0 && from < lines.size() && !names_a_qso(lines[from])) ++from;
+  return from < lines.size() ? from : at;
+}
+
 }  // namespace
 
 void show_digital_lines(Run& run) {
@@ -29,10 +42,16 @@ void show_digital_lines(Run& run) {
   const int first_row = l.top_offset + kLoggingLayout.first_message;
   const size_t room = static_cast<size_t>(kLoggingLayout.last_message - first_row + 1);
   if (digital_clock(run) >= d.refusal_shown_until) d.refusals_shown.clear();
-  const size_t skip = d.report.size() > room ? d.report.size() - room : 0;
+  const size_t skip = whole_qso_from(d.report, d.report.size() > room ? d.report.size() - room : 0);
   std::vector<std::string> lines(d.report.begin() + static_cast<long>(skip), d.report.end());
-  for (const std::string& line : d.refusals_shown) {
-    if (lines.size() < room) lines.push_back(line);
+  // Each refusal shown again whole, with the line naming its QSO, or not.
+  for (size_t i = 0; i < d.refusals_shown.size();) {
+    size_t end = i + 1;
+    while (end < d.refusals_shown.size() && !names_a_qso(d.refusals_shown[end])) ++end;
+    if (lines.size() + (end - i) <= room)
+      lines.insert(lines.end(), d.refusals_shown.begin() + static_cast<long>(i),
+                   d.refusals_shown.begin() + static_cast<long>(end));
+    i = end;
   }
   // Each row to its end: nothing of an earlier screen stays beside them.
   for (int row = first_row; row <= kLoggingLayout.last_message; ++row)
@@ -45,7 +64,7 @@ void show_digital_lines(Run& run) {
     if (d.report[i].rfind(kNotLogged, 0) != 0) continue;
     std::vector<std::string> refusal{d.report[i]};
     for (size_t j = i; j-- > 0;) {
-      if (d.report[j].rfind(kDigitalQsoLine, 0) != 0) continue;
+      if (!names_a_qso(d.report[j])) continue;
       refusal.insert(refusal.begin(), d.report[j]);
       break;
     }

@@ -43,6 +43,38 @@ std::vector<DigitalOutcome> journal_outcomes(const TmuxRun& run) {
   return found;
 }
 
+// A new grid from WSJT-X brings the command panel back, which leaves five
+// message rows: with a refused QSO before it and one after, each refusal
+// keeps the line that names its QSO, below the logged QSO's lines.
+TEST(KestrelDigitalTerminal, EachRefusalUnderThePanelNamesItsQso) {
+  const int port = harness::free_udp_port();
+  TmuxRun run(KESTREL_BIN, kStation, {"--wsjtx", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_EQ(to_the_prompt(run), "");
+  for (const std::string& datagram : {
+           harness::wsjtx_qso_logged(wsjtx_qso("Q2SG", "", 144'174'000)),
+           harness::wsjtx_qso_logged(wsjtx_qso("Q2SH", "FN15", 144'174'000)),
+           harness::wsjtx_qso_logged(wsjtx_qso("Q2SI", "", 144'174'000)),
+       }) {
+    ASSERT_TRUE(harness::send_datagram("127.0.0.1", port, datagram));
+  }
+  ASSERT_TRUE(run.wait_for("Digital QSO Q2SI")) << run.screen();
+  std::vector<std::string> rows;
+  const std::string screen = run.screen();
+  for (size_t at = 0; at < screen.size();) {
+    const size_t end = screen.find('\n', at);
+    rows.push_back(screen.substr(at, end == std::string::npos ? end : end - at));
+    at = end == std::string::npos ? screen.size() : end + 1;
+  }
+  size_t logged = 0;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].rfind("Logged Q2SH", 0) == 0) logged = i;
+    if (rows[i].rfind("Not logged: no grid", 0) != 0) continue;
+    EXPECT_EQ(rows[i - 1].substr(0, 12), "Digital QSO ") << "row " << i + 1 << "\n" << screen;
+    EXPECT_GT(i, logged) << "row " << i + 1 << "\n" << screen;
+  }
+  EXPECT_NE(logged, 0u) << screen;
+}
+
 TEST(KestrelDigitalTerminal, WsjtxQsosArriveWhileACallIsTyped) {
   const int port = harness::free_udp_port();
   TmuxRun run(KESTREL_BIN, kStation, {"--wsjtx", "127.0.0.1:" + std::to_string(port)});
