@@ -47,6 +47,13 @@ std::string grid_in_use(const Run& run) {
 void beep_and_show(Run& run, const std::vector<std::string>& why) {
   con::Console& c = run.console;
   con::error_beep(c);
+  // These lines run past the message rows' 50 columns, which the next
+  // entry blanks: what an earlier refusal left beyond them goes first.
+  const int row = c.screen.row, col = c.screen.col;
+  for (int r = kLoggingLayout.first_message; r <= kLoggingLayout.last_message; ++r)
+    print_at(c, r, kLoggingLayout.message_width + 1,
+             con::spaces(con::kCols - kLoggingLayout.message_width));
+  con::locate(c, row, col);
   for (const std::string& line : why) con::print_line(c, 5, line);
   con::pause(c, 4, true);  // long enough to read, as the start-up refusals are
 }

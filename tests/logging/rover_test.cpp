@@ -237,6 +237,27 @@ TEST(Rover, HelpScreenTellsTheMoveOnlyToARover) {
   }
 }
 
+// A refusal stays on the message rows once its pause is over; the next
+// refusal is told on those rows, and nothing of the earlier one's longer
+// lines is left beside it.
+TEST(Rover, ARefusedMoveLeavesNoneOfTheLastRefusalsText) {
+  const std::string other_contest = harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"});
+  harness::LoggerRun r =
+      rover_run(Script{}.line("144").line("x").line("movefn32").idle(5).line("movefn33").idle(1),
+                {{"R1FN32.LOG", other_contest}, {"R1FN33.LOG", "\"1993\"\r\n"}});
+  const harness::ProgramRun& p = r.program;
+  bool told = false;
+  for (int row = 11; row <= 22; ++row) {
+    const std::string line = p.line(row);
+    if (line.find("That LOG file that has 0 QSOs.") != std::string::npos) told = true;
+    const size_t last = line.find_last_not_of(' ');
+    if (last == std::string::npos) continue;
+    EXPECT_EQ(line.substr(0, last + 1).find("     ", 5), std::string::npos) << "row " << row << "\n"
+                                                                            << p.screen_dump();
+  }
+  EXPECT_TRUE(told) << p.screen_dump();
+}
+
 TEST(Rover, RefusedMovesChangeNothing) {
   const std::string qso = record_bytes("144", "FN201900 1 - 144", "K1AB");
   const std::string other_header = harness::quoted_lines({"1993 Sept. QSO Party", "09/11", "4"});
