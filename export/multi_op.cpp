@@ -64,8 +64,22 @@ std::optional<StationSubmission> merge_positions(std::vector<PositionLog>& posit
   return result;
 }
 
+// A QSO from WSJT-X as the position's journal of digital QSOs holds it:
+// its mode, and the call, band and time it was logged as.
+kestrel::JournalEntry digital_qso_of(const kestrel::StationMessage& message) {
+  kestrel::JournalEntry entry{{},
+                              kestrel::DigitalOutcome::kLogged,
+                              message.qso.call,
+                              message.qso.band,
+                              kestrel::time_of(message.qso)};
+  entry.qso.call = message.qso.call;
+  entry.qso.grid = kestrel::grid_of(message.qso);
+  entry.qso.mode = message.mode.substr(2);
+  return entry;
+}
+
 // A position's log as the stream holds it, in its record order, with the
-// clock's dates of its QSOs as the journal it stands for.
+// clock's dates of its QSOs and their modes as the journals they stand for.
 ContestLog log_of_position(const kestrel::QsoRecord& header, const kestrel::PositionLog& held) {
   ContestLog result;
   kestrel::LogTables& log = *result.log;
@@ -74,6 +88,8 @@ ContestLog log_of_position(const kestrel::QsoRecord& header, const kestrel::Posi
   for (const auto& [record, message] : held.qsos) {
     if (kestrel::log_is_full(log)) break;
     kestrel::record_slot(log, log.next_record++) = message.qso;
+    if (message.mode.rfind("D:", 0) == 0) result.digital.push_back(digital_qso_of(message));
+    const std::string rig_mode = message.mode.rfind("R:", 0) == 0 ? message.mode.substr(2) : "";
     if (message.date.size() != 8 || message.time.size() != 6) continue;
     std::tm moment{};
     moment.tm_year = std::stoi(message.date.substr(0, 4)) - 1900;
@@ -83,7 +99,7 @@ ContestLog log_of_position(const kestrel::QsoRecord& header, const kestrel::Posi
     moment.tm_min = std::stoi(message.time.substr(2, 2));
     moment.tm_sec = std::stoi(message.time.substr(4, 2));
     result.journal.push_back({message.qso.call, message.qso.band, kestrel::grid_of(message.qso),
-                              static_cast<int64_t>(timegm(&moment)), 0, ""});
+                              static_cast<int64_t>(timegm(&moment)), 0, rig_mode});
   }
   for (int r = kestrel::kFirstQsoRecord; r < log.next_record; ++r) {
     const int band = kestrel::band_index_of(log, log.records[r].band);
@@ -137,15 +153,17 @@ std::optional<StationSubmission> net_submission(const Options& options,
   if (!kestrel::read_station_stream(settings, messages, error)) return std::nullopt;
   kestrel::StationModel model;
   for (const std::string& text : messages) kestrel::take_text(model, text, 0);
-  // The stream holds no mode: the journal of digital QSOs beside BASE (this
-  // position's) tells which of its QSOs came from WSJT-X. It matches a QSO
+  // The stream tells how each QSO was made when its position knew; the
+  // journal of digital QSOs beside BASE (this position's) also tells which
+  // of its QSOs came from WSJT-X, for those sent without. It matches a QSO
   // by call, band and time, so it marks no other position's QSO but the
   // same station logged on the band in the same minute.
   std::vector<PositionLog> positions;
   for (const auto& [name, held] : model.positions) {
     if (held.qsos.empty()) continue;
     positions.push_back({name, log_of_position(header, held)});
-    positions.back().log.digital = base->digital;
+    std::vector<kestrel::JournalEntry>& digital = positions.back().log.digital;
+    digital.insert(digital.end(), base->digital.begin(), base->digital.end());
   }
   if (positions.empty()) {
     error = "the station net's stream holds no QSO of this station and contest";

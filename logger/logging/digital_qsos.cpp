@@ -94,7 +94,7 @@ Redraw log_one(Run& run, JournalEntry& entry) {
   if (!append_intent(journal, {q, before, call, band, entry.log_time, ""}))
     d.report.push_back("Disk error: " + journal + " not written");
   // Its frequency and mode are WSJT-X's, in the journal of digital QSOs.
-  const Redraw redraw = save_qso(run, {call, grid, entry.log_time, b, 0, "", true});
+  const Redraw redraw = save_qso(run, {call, grid, entry.log_time, b, 0, "", true, q.mode});
   if (run.log.next_record == before) {
     entry.outcome = DigitalOutcome::kNotSaved;
     d.report.push_back(kNotLogged + std::string("the LOG file could not be written"));

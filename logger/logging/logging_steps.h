@@ -74,8 +74,10 @@ struct NewQso {
   uint64_t frequency_hz = 0;
   std::string mode{};
   // A QSO from WSJT-X, saved while the operator may be typing a call: a key
-  // that ends a disk error's wait goes on into what is being typed.
-  bool while_typing = false;
+  // that ends a disk error's wait goes on into what is being typed. Its
+  // mode as WSJT-X gave it, for the station net.
+  bool from_wsjtx = false;
+  std::string wsjtx_mode{};
 };
 // After the confirmation: the new-grid decision, the printout and the save;
 // a new grid asks for the whole screen.

@@ -55,7 +55,7 @@ void report_disk_error(Run& run, const NewQso& qso, const std::string& text) {
   con::error_beep(c);
   con::new_line(c);
   con::print(c, text, End::kLine);
-  if (qso.while_typing) {
+  if (qso.from_wsjtx) {
     con::pause_keeping_key(c, 4);
   } else {
     con::pause(c, 4, true);
@@ -112,7 +112,7 @@ Redraw save_qso(Run& run, const NewQso& qso) {
     const bool real_time = run.settings.logging_mode == LoggingMode::kRealTime;
     const int64_t moment = real_time ? moment_of_save(run.console, qso.time) : 0;
     if (real_time) journal_qso(run, record, qso, moment);
-    net_qso_saved(run, r, moment);
+    net_qso_saved(run, r, moment, qso);
     band_watch_after_qso(run);
     if (new_grid) {
       ++log.grid_count[b];

@@ -125,11 +125,13 @@ int station_grid_count(const Run& run, int band_index) {
   return station_totals(model(run), run.log).grids[band_index];
 }
 
-void net_qso_saved(Run& run, int record, int64_t moment) {
+void net_qso_saved(Run& run, int record, int64_t moment, const NewQso& qso) {
   if (!on_station_net(run)) return;
   const std::string date = moment ? adif_date_of(moment) : "";
   const std::string time = moment ? adif_time_of(moment) : "";
-  send_saved_qso(*run.station_net.net, run.log, record, date, time);
+  const std::string mode =
+      qso.from_wsjtx ? station_mode_text(true, qso.wsjtx_mode) : station_mode_text(false, qso.mode);
+  send_saved_qso(*run.station_net.net, run.log, record, {date, time, mode});
 }
 
 void net_log_changed(Run& run) {

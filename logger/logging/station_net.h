@@ -35,7 +35,8 @@ bool station_has_grid(const Run& run, const std::string& band, const std::string
 int station_grid_count(const Run& run, int band_index);
 // After the LOG append of `record`: `moment` the clock's seconds since 1970
 // of its save in real time, 0 after the contest (no moment).
-void net_qso_saved(Run& run, int record, int64_t moment);
+// `qso` says how it was made (WSJT-X's mode or the rig's).
+void net_qso_saved(Run& run, int record, int64_t moment, const NewQso& qso);
 // After a log change: the whole log again, as a new generation.
 void net_log_changed(Run& run);
 // The log WSJT-X's decodes are judged against: this position's alone, and

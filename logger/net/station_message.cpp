@@ -14,6 +14,7 @@ constexpr char kSeparator = '\t';
 constexpr const char* kNotKnown = "-";
 constexpr size_t kLargestField = 24;
 constexpr size_t kLargestCall = 16;
+constexpr size_t kLargestMode = 14;
 
 bool is_letter_or_digit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -65,8 +66,24 @@ std::string known_or_dash(const std::string& text) {
   return text.empty() ? kNotKnown : text;
 }
 
+// "D:FT8", "R:USB": a kind, a colon and a mode of letters and digits.
+bool is_mode_text(std::string_view text) {
+  return text.size() >= 3 && text.size() <= kLargestMode && (text[0] == 'D' || text[0] == 'R') &&
+         text[1] == ':' && std::all_of(text.begin() + 2, text.end(), is_letter_or_digit);
+}
+
+}  // namespace
+
+std::string station_mode_text(bool digital, std::string_view mode) {
+  std::string text = std::string(digital ? "D:" : "R:");
+  for (char c : mode) text += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return is_mode_text(text) ? text : "";
+}
+
+namespace {
+
 std::optional<StationMessage> decode_qso(const std::vector<std::string_view>& f) {
-  if (f.size() != 9) return std::nullopt;
+  if (f.size() != 9 && f.size() != 10) return std::nullopt;
   StationMessage m;
   m.kind = StationMessageKind::kQso;
   const std::optional<int> generation = whole_number(f[2], kLargestGeneration);
@@ -75,9 +92,11 @@ std::optional<StationMessage> decode_qso(const std::vector<std::string_view>& f)
   if (!is_band_text(f[4]) || !is_grid_time_text(f[5]) || !is_call_text(f[6])) return std::nullopt;
   const bool no_moment = f[7] == kNotKnown && f[8] == kNotKnown;
   if (!no_moment && (!digits_of_length(f[7], 8) || !digits_of_length(f[8], 6))) return std::nullopt;
+  if (f.size() == 10 && !is_mode_text(f[9])) return std::nullopt;
   m.generation = *generation;
   m.record = *record;
   m.qso = {std::string(f[4]), std::string(f[5]), std::string(f[6])};
+  if (f.size() == 10) m.mode = std::string(f[9]);
   if (!no_moment) {
     m.date = std::string(f[7]);
     m.time = std::string(f[8]);
@@ -132,7 +151,7 @@ std::string encode_message(const StationMessage& m) {
     case StationMessageKind::kQso:
       return "Q" + t + m.position + t + std::to_string(m.generation) + t +
              std::to_string(m.record) + t + m.qso.band + t + m.qso.grid_time + t + m.qso.call + t +
-             known_or_dash(m.date) + t + known_or_dash(m.time);
+             known_or_dash(m.date) + t + known_or_dash(m.time) + (m.mode.empty() ? "" : t + m.mode);
     case StationMessageKind::kGeneration:
       return "G" + t + m.position + t + std::to_string(m.generation) + t + std::to_string(m.record);
     case StationMessageKind::kHere:

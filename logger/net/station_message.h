@@ -31,10 +31,17 @@ struct StationMessage {
   QsoRecord qso;         // band text, grid-and-time field, call sign
   std::string date;      // QSO: yyyymmdd of the clock, empty when not known
   std::string time;      // QSO: hhmmss of the clock, empty when not known
-  int to_send = 0;       // beacon: the position's QSOs still to send
+  // QSO: how it was made, for the submission: "D:" and WSJT-X's mode for a
+  // QSO from WSJT-X (D:FT8), "R:" and the rig's for one typed with a rig
+  // heard (R:USB); empty when not known (and then not sent at all).
+  std::string mode;
+  int to_send = 0;  // beacon: the position's QSOs still to send
 };
 
 bool is_position_name(std::string_view name);
+// A QSO's StationMessage::mode from WSJT-X's mode (`digital`) or the rig's,
+// upper-cased; "" for a mode the message cannot carry.
+std::string station_mode_text(bool digital, std::string_view mode);
 
 std::string encode_message(const StationMessage& message);
 // Nullopt for anything that is not a whole, well-formed message.

@@ -19,8 +19,9 @@ StationMessage qso_message(const StationNet& net, const LogTables& own_log, int 
   m.qso = own_log.records[record];
   const auto moment = net.moments.find(moment_key(m.qso));
   if (moment != net.moments.end()) {
-    m.date = moment->second.first;
-    m.time = moment->second.second;
+    m.date = moment->second.date;
+    m.time = moment->second.time;
+    m.mode = moment->second.mode;
   }
   return m;
 }
@@ -94,8 +95,8 @@ bool take_station_news(StationNet& net, const LogTables& own_log, double now) {
     }
     take_message(net.model, *m, now);
     if (m->position == net.model.own_position && m->kind == StationMessageKind::kQso &&
-        !m->date.empty())
-      net.moments.try_emplace(moment_key(m->qso), m->date, m->time);
+        (!m->date.empty() || !m->mode.empty()))
+      net.moments.try_emplace(moment_key(m->qso), StationNet::Saved{m->date, m->time, m->mode});
   }
   for (const std::string& text : news.beacons) {
     const std::optional<StationMessage> m = decode_message(text);
@@ -107,9 +108,9 @@ bool take_station_news(StationNet& net, const LogTables& own_log, double now) {
   return net.model.changes != changes;
 }
 
-void send_saved_qso(StationNet& net, const LogTables& own_log, int record, const std::string& date,
-                    const std::string& time) {
-  net.moments[moment_key(own_log.records[record])] = {date, time};
+void send_saved_qso(StationNet& net, const LogTables& own_log, int record,
+                    const StationNet::Saved& saved) {
+  net.moments[moment_key(own_log.records[record])] = saved;
   if (net.plan_generation > 0)
     net.client->send({qso_message(net, own_log, net.plan_generation, record)}, false);
   update_beacon(net, own_log);

@@ -17,10 +17,14 @@ namespace kestrel {
 struct StationNet {
   std::unique_ptr<StationClient> client;
   StationModel model;
-  // The clock's UTC date (yyyymmdd) and time (hhmmss) of the QSOs saved in
-  // this run and of those the stream holds, by the QSO's three fields (a
-  // log change moves records, not QSOs).
-  std::map<std::string, std::pair<std::string, std::string>> moments;
+  // The clock's UTC date (yyyymmdd) and time (hhmmss), and how it was made
+  // (StationMessage::mode), of the QSOs saved in this run and of those the
+  // stream holds, by the QSO's three fields (a log change moves records,
+  // not QSOs).
+  struct Saved {
+    std::string date, time, mode;
+  };
+  std::map<std::string, Saved> moments;
   int plan_generation = 0;  // the generation sent in; 0 before the first plan
   // The band this position is on, for its beacon; until it is told, the
   // band of its last QSO.
@@ -41,8 +45,8 @@ void tell_band_in_use(StationNet& net, const LogTables& own_log, const std::stri
 
 // After the LOG append of record `record`: sends it in the generation of
 // the plan (before the first plan the replay's plan will hold it).
-void send_saved_qso(StationNet& net, const LogTables& own_log, int record, const std::string& date,
-                    const std::string& time);
+void send_saved_qso(StationNet& net, const LogTables& own_log, int record,
+                    const StationNet::Saved& saved);
 // After a log change: the whole log again, as the plan finds it.
 void send_log_again(StationNet& net, const LogTables& own_log);
 

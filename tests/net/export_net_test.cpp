@@ -52,14 +52,20 @@ TEST(ExportNet, OneSubmissionFromTheStream) {
   EXPECT_NE(wrong.err.find("kestrel-export: "), std::string::npos);
 }
 
-// The directory the submission is made in is a position's own: a QSO its
-// journal shows was logged from WSJT-X goes out as DG, as it does from the
-// position's LOG file, and the category counts it.
+// A QSO logged from WSJT-X goes out as DG, as it does from the position's
+// LOG file, and the category counts it: known from the journal beside BASE
+// (the position's own directory, A's QSO sent without its mode) or from the
+// stream (B's). B's QSO typed with the rig on CW goes out as CW.
 TEST(ExportNet, AQsoLoggedFromWsjtxGoesOutAsDigital) {
   harness::NatsServer server(harness::sample_authorization());
   TestPosition a("6M", server.url(), {"6M", "pw-6M", ""});
+  TestPosition b("2M", server.url(), {"2M", "pw-2M", ""});
   a.save("144", "Q1AW", "FN201802 1 - 144");
-  ASSERT_TRUE(wait_until([&] { return qsos_to_send(*a.net, *a.log) == 0; }, {&a}));
+  b.save("432", "Q3CC", "FN311805 1 - 432", "D:MSK144");
+  b.save("432", "Q4DD", "FN411810 2 - 432", "R:CW");
+  ASSERT_TRUE(wait_until(
+      [&] { return qsos_to_send(*a.net, *a.log) == 0 && qsos_to_send(*b.net, *b.log) == 0; },
+      {&a, &b}));
 
   JournalEntry logged{{}, DigitalOutcome::kLogged, "Q1AW", "144", "1802"};
   logged.qso.call = "Q1AW";
@@ -78,7 +84,13 @@ TEST(ExportNet, AQsoLoggedFromWsjtxGoesOutAsDigital) {
       cabrillo.find("QSO:   144 DG 1993-06-12 1802 Q1ZZ          FN31   Q1AW          FN20\r\n"),
       std::string::npos)
       << cabrillo;
-  EXPECT_NE(cabrillo.find("CATEGORY-MODE: DIGI\r\n"), std::string::npos) << cabrillo;
+  EXPECT_NE(cabrillo.find("QSO:   432 DG 1993-06-12 1805 Q1ZZ          FN31   Q3CC          FN31"),
+            std::string::npos)
+      << cabrillo;
+  EXPECT_NE(cabrillo.find("QSO:   432 CW 1993-06-12 1810 Q1ZZ          FN31   Q4DD          FN41"),
+            std::string::npos)
+      << cabrillo;
+  EXPECT_NE(cabrillo.find("CATEGORY-MODE: MIXED\r\n"), std::string::npos) << cabrillo;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // and the score of the whole station, the ST listing, and row 24 offline.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "harness/wsjtx_band_activity.h"
 #include "harness/wsjtx_datagrams.h"
 #include "logging/logging_fixture.h"
@@ -99,6 +101,26 @@ TEST(StationLogging, ThePositionsBandIsTheBandInUse) {
   });
   logging_test::run_logging(b.log, keys);
   EXPECT_TRUE(heard_on_50) << "A hears B on " << a.net->model.positions["B"].band_in_use;
+}
+
+// The stream tells how a QSO was made, for the station's submission: B's
+// QSO from WSJT-X carries WSJT-X's mode, its typed one (no rig) none.
+TEST(StationLogging, AQsoFromWsjtxGoesOnTheStreamWithItsMode) {
+  harness::NatsServer server;
+  TestPosition a("A", server.url());
+  NetLog b(server.url());
+  Script keys = after_q1aw_at_a(a, b);
+  keys.line("144").line("q3cc").line("fn31").line("y");
+  keys.datagram(harness::wsjtx_qso_logged(harness::wsjtx_qso("Q5DD", "EM15", 144'174'000)));
+  keys.idle(1);
+  std::map<std::string, std::string> modes;
+  keys.meanwhile([&] {
+    wait_until([&] { return a.net->model.positions["B"].qsos.size() == 2; }, {&a});
+    for (const auto& [record, message] : a.net->model.positions["B"].qsos)
+      modes[message.qso.call] = message.mode;
+  });
+  logging_test::run_logging(b.log, keys);
+  EXPECT_EQ(modes, (std::map<std::string, std::string>{{"Q3CC", ""}, {"Q5DD", "D:FT8"}}));
 }
 
 TEST(StationLogging, TheMessageRowsAndTheStatusLineTellTheStation) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kestrel {
 namespace {
 
@@ -32,7 +34,9 @@ TEST(StationMessage, EveryKindReadsBackAsWritten) {
   StationMessage undated = qso_message();
   undated.date.clear();
   undated.time.clear();
-  for (const StationMessage& m : {qso_message(), undated, generation, here}) {
+  StationMessage digital = qso_message();
+  digital.mode = "D:FT8";
+  for (const StationMessage& m : {qso_message(), undated, digital, generation, here}) {
     const std::optional<StationMessage> back = decode_message(encode_message(m));
     ASSERT_TRUE(back) << encode_message(m);
     EXPECT_EQ(back->kind, m.kind);
@@ -44,8 +48,16 @@ TEST(StationMessage, EveryKindReadsBackAsWritten) {
     EXPECT_EQ(back->qso.call, m.qso.call);
     EXPECT_EQ(back->date, m.date);
     EXPECT_EQ(back->time, m.time);
+    EXPECT_EQ(back->mode, m.mode);
     EXPECT_EQ(back->to_send, m.to_send);
   }
+  // A QSO of unknown mode is written as before the mode was carried.
+  const std::string without_mode = encode_message(qso_message());
+  EXPECT_EQ(std::count(without_mode.begin(), without_mode.end(), '\t'), 8);
+  EXPECT_EQ(station_mode_text(true, "ft8"), "D:FT8");
+  EXPECT_EQ(station_mode_text(false, "PKTUSB"), "R:PKTUSB");
+  EXPECT_EQ(station_mode_text(false, ""), "");
+  EXPECT_EQ(station_mode_text(true, "FT 8"), "");
 }
 
 TEST(StationMessage, MalformedTextIsRefused) {
@@ -64,6 +76,9 @@ TEST(StationMessage, MalformedTextIsRefused) {
       "",
       "Q",
       good + "\textra",
+      good + "\tD:",                    // a mode's kind without the mode
+      good + "\tX:FT8",                 // an unknown kind of mode
+      good + "\tD:FT-8",                // a mode of other characters
       good.substr(0, good.size() - 1),  // time of five digits
       with_field(0, "X"),               // unknown kind
       with_field(1, "6m"),              // a position in lower case

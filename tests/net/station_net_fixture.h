@@ -35,10 +35,12 @@ struct TestPosition {
     settings.replicas = static_cast<int>(settings.urls.size());
     net = join_station_net(settings);
   }
-  void save(const std::string& band, const std::string& call, const std::string& grid_time) {
+  // `mode` as the message carries it ("D:FT8", "R:CW"), "" when not known.
+  void save(const std::string& band, const std::string& call, const std::string& grid_time,
+            const std::string& mode = "") {
     const int record = log->next_record++;
     record_slot(*log, record) = {band, grid_time, call};
-    send_saved_qso(*net, *log, record, "19930612", grid_time.substr(4, 4) + "00");
+    send_saved_qso(*net, *log, record, {"19930612", grid_time.substr(4, 4) + "00", mode});
   }
   void take() { take_station_news(*net, *log, 0); }
   NetState state() const { return net->client->status().state; }

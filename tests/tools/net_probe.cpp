@@ -61,7 +61,7 @@ void save(Position& p, int n) {
   char call[16];
   std::snprintf(call, sizeof call, "Q%dA%04d", n / 10000 % 10, n % 10000);
   kestrel::record_slot(*p.log, r) = {"144", "FN201800 ", call};
-  kestrel::send_saved_qso(*p.net, *p.log, r, "19930612", "180000");
+  kestrel::send_saved_qso(*p.net, *p.log, r, {"19930612", "180000", ""});
 }
 
 double percentile(std::vector<double> v, double q) {
