@@ -57,6 +57,7 @@ int export_main(const std::vector<std::string>& args, std::string& out, std::str
       return 1;
     }
     std::optional<kestrel::StationData> station = station_of(options, error);
+    if (station) sent_from_rover_grid(options, *station, warnings);
     if (station) qsos = submitted_qsos(*log, options, error, &warnings);
     if (!qsos) {
       err += "kestrel-export: " + error + "\n";

@@ -1,6 +1,8 @@
 // The station of a submission: NAME.DAT, or the command line in its place.
 #include <tuple>
 
+#include "data/log_names.h"
+#include "data/rover_logs.h"
 #include "data/station_file.h"
 #include "records.h"
 #include "submission.h"
@@ -38,6 +40,19 @@ std::optional<kestrel::StationData> station_of(const Options& options, std::stri
           (con::file_exists("NAME.DAT") ? "has none" : "is not in this directory") + " (give " +
           flags + ")";
   return std::nullopt;
+}
+
+void sent_from_rover_grid(const Options& options, kestrel::StationData& station,
+                          std::vector<std::string>& warnings) {
+  if (!options.grid.empty() || !kestrel::ends_in_grid(options.base_name) ||
+      kestrel::rover_grid_logs(options.base_name).size() < 2)
+    return;
+  const std::string grid = kestrel::grid_operated_from(options.base_name, "");
+  if (con::upper_case(station.grid.substr(0, 4)) == grid) return;
+  warnings.push_back(kestrel::log_file_name(options.base_name) + " is a rover's log of grid " +
+                     grid + ": its QSOs go out sent from " + grid + ", not NAME.DAT's " +
+                     station.grid + " (--rover exports the whole rover)");
+  station.grid = grid;
 }
 
 std::string name_without_own_call(const std::string& name_line, const std::string& call) {

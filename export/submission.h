@@ -87,6 +87,11 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
 // --call and --grid in place of its items; nullopt and a one-line error
 // naming what is missing when the call sign or the grid is.
 std::optional<kestrel::StationData> station_of(const Options& options, std::string& error);
+// One grid log of a rover exported alone (without --rover or --grid): its
+// QSOs were sent from the grid its name ends in, which becomes the
+// station's grid, with a warning saying so.
+void sent_from_rover_grid(const Options& options, kestrel::StationData& station,
+                          std::vector<std::string>& warnings);
 // The NAME line of a Cabrillo log: the name line of NAME.DAT without a
 // trailing ", CALL" when that call is the station's own.
 std::string name_without_own_call(const std::string& name_line, const std::string& call);

@@ -573,6 +573,22 @@ TEST(Export, RoverGridLogsAsOneSubmission) {
             lines);
 }
 
+// One grid log of the rover exported alone: its QSOs went out from the grid
+// its name ends in, not NAME.DAT's, and the export says so.
+TEST(Export, OneRoverGridLogAloneIsSentFromItsGrid) {
+  ExportRun r = run_export(rover_logs(), {"R1FN32"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string cabrillo = r.dir->read("R1FN32.CBR");
+  EXPECT_NE(cabrillo.find(" Q1ZZ          FN32   "), std::string::npos) << cabrillo;
+  EXPECT_EQ(cabrillo.find(" Q1ZZ          FN31"), std::string::npos) << cabrillo;
+  EXPECT_EQ(r.err,
+            "kestrel-export: R1FN32.LOG is a rover's log of grid FN32: its QSOs go out sent from "
+            "FN32, not NAME.DAT's FN31PR (--rover exports the whole rover)\n");
+  // With --grid, or for the grid log of NAME.DAT's own grid, nothing is changed.
+  EXPECT_EQ(run_export(rover_logs(), {"--grid", "FN31", "R1FN32"}).err, "");
+  EXPECT_EQ(run_export(rover_logs(), {"R1FN31"}).err, "");
+}
+
 // A QSO of a grid log's journal: its record as received and, unless it
 // is still unsettled, its outcome naming the LOG record.
 std::string journalled(
