@@ -70,6 +70,14 @@ std::optional<ContestLog> read_contest_log(const std::string& base_name, std::st
               "\" is no grid square (two letters A to R, two digits)";
       return std::nullopt;
     }
+    // Log editing and after-the-contest entry take any four digits as a
+    // time; a minute past 59 or an hour past 23 is no moment to submit.
+    const std::string time = kestrel::time_of(q);
+    if (time.compare(0, 2, "24") >= 0 || time.compare(2, 2, "60") >= 0) {
+      error = name + ": " + qso_named(r, q) + ": " + time +
+              " is no time of day (hhmm, 0000 to 2359); change it in log editing";
+      return std::nullopt;
+    }
     // The submission is ASCII: a call typed with a letter of the screen's
     // own character set (an accented E) is mended in log editing first.
     if (!std::all_of(q.call.begin(), q.call.end(),

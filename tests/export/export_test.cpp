@@ -329,6 +329,29 @@ TEST(Export, ACallOutsideAsciiIsToldAndNothingWritten) {
   }
 }
 
+// A time the clock never shows (minute 60, hour 24: log editing and
+// after-the-contest entry take any four digits) is no time the sponsor can
+// check a QSO at: the export names the QSO to mend instead of writing it.
+TEST(Export, ATimeNoClockShowsIsToldAndNothingWritten) {
+  for (const char* field : {"FN201860 1 - 144", "FN202405 1 - 144"}) {
+    const harness::Files files{
+        {"D.LOG", harness::quoted_lines({"1993 June QSO Party", "06/12", "2", "144",
+                                         "FN201800 1 - 144", "Q1AW", "144", field, "Q2AW"})},
+        {"NAME.DAT", fixture("NAME.DAT")}};
+    for (const auto& [args, output] :
+         {std::pair<std::vector<std::string>, std::string>{{"D"}, "D.CBR"},
+          {{"--adif", "D"}, "D.ADI"}}) {
+      const ExportRun r = run_export(files, args);
+      EXPECT_NE(r.status, 0) << field << " " << output;
+      EXPECT_NE(r.err.find("D.LOG: QSO 2 (band \"144\""), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find(" is no time of day (hhmm, 0000 to 2359); change it in log editing"),
+                std::string::npos)
+          << r.err;
+      EXPECT_FALSE(r.dir->exists(output)) << field << " " << output;
+    }
+  }
+}
+
 TEST(Export, ErrorsGiveOneLineAndNoOutputFile) {
   struct Case {
     harness::Files files;
