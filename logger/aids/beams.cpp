@@ -15,7 +15,7 @@ constexpr char kGrave = '\x60';
 constexpr char kDegree = '\xF8';
 constexpr char kVertical = '\xBA';
 constexpr int kBoxTop = 16;
-constexpr int kBoxBottom = 18;
+constexpr int kBoxRows = 3;
 constexpr int kBoxLeft = 3;
 constexpr int kBoxRight = 36;
 // The stretch blanked when the box goes; a long call widens the box up to
@@ -98,9 +98,13 @@ void draw_beam_box(Run& run) {
   con::Console& c = run.console;
   AidsState& aids = run.aids;
   aids.beam_box = BeamBox::kShown;
+  // Rows 16 to 18, unless the command panel has brought the band line and
+  // the prompt down there: then just below the prompt.
+  aids.beam_box_top = std::max(kBoxTop, run.logging.top_offset + kLoggingLayout.prompt + 1);
+  const int top = aids.beam_box_top;
   con::colour(c, con::kNormalText);
   if (aids.beam_answer == BeamAnswer::kStationGridHint) {
-    print_at(c, kBoxTop + 1, kBoxLeft + 2, kStationGridHint);
+    print_at(c, top + 1, kBoxLeft + 2, kStationGridHint);
     return;
   }
   std::string text =
@@ -117,15 +121,15 @@ void draw_beam_box(Run& run) {
                         ? std::min(text_end + 2, widest_right)
                         : std::clamp(text_end + 1, kBoxRight, widest_right);
   text.resize(std::min(text.size(), static_cast<size_t>(right - kBoxLeft - 1)));
-  con::draw_box(c, kBoxTop, kBoxLeft, kBoxBottom, right);
-  print_at(c, kBoxTop + 1, kBoxLeft + 1, text);
-  print_at(c, kBoxTop + 1, right, std::string(1, kVertical));
+  con::draw_box(c, top, kBoxLeft, top + kBoxRows - 1, right);
+  print_at(c, top + 1, kBoxLeft + 1, text);
+  print_at(c, top + 1, right, std::string(1, kVertical));
 }
 
 void remove_beam_box(Run& run) {
   con::Console& c = run.console;
   con::colour(c, con::kNormalText);
-  for (int row = kBoxTop; row <= kBoxBottom; ++row) {
+  for (int row = run.aids.beam_box_top; row < run.aids.beam_box_top + kBoxRows; ++row) {
     con::locate(c, row, kBoxLeft);
     con::print(c, con::spaces(blanked_width(run.aids)));
   }

@@ -25,6 +25,7 @@ struct AidsState {
   std::string beam_heading;
   BeamAnswer beam_answer = BeamAnswer::kBeamFile;
   std::string beam_from_grids;      // the box's line for kFromGrids
+  int beam_box_top = 16;            // its top row: below the prompt when the panel is shown
   bool grid_blocks_chosen = false;  // blocks typed and saved in TILEGEN.INI this run
 };
 

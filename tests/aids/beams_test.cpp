@@ -17,8 +17,10 @@ kestrel::BeamTable beams() {
   return t;
 }
 
+// At the prompt once the command panel has gone, where the box has its rows.
 harness::LoggerRun lookup(const std::string& call) {
   return harness::run_logger({}, con::Script{}, [&](kestrel::Run& run) {
+    run.logging.top_offset = kestrel::kLoggingLayout.top_without_panel;
     run.beams = beams();
     kestrel::beam_lookup(run, call);
     if (run.aids.beam_box == kestrel::BeamBox::kToDraw) kestrel::draw_beam_box(run);

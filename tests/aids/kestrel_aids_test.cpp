@@ -120,4 +120,18 @@ TEST(KestrelAids, NoteOnTheBandLine) {
   EXPECT_EQ(p.cell(9, 35).fg, con::kBrightWhite);
 }
 
+// The tenth entry after the start brings the command panel back, and with it the band
+// line and the prompt move down onto rows 16 and 17, where the beam box is
+// drawn: a lookup answered then must still show its call and heading, and
+// the band in use.
+TEST(KestrelAids, BeamBoxThatComesWithTheCommandPanelLeavesTheBandLineAndAnswerReadable) {
+  con::Script keys = retrieve();
+  for (int i = 0; i < 10; ++i) keys.line("bq1aw");
+  harness::ProgramRun r = harness::run_program(kestrel::kestrel_main, kFiles, keys);
+  const std::string screen = r.screen_dump();
+  ASSERT_NE(screen.find("Enter [ ALARM#### ] to set alarm"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Q1AW\x60s beam heading is 45\xF8"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" Freq. band in use = "), std::string::npos) << screen;
+}
+
 }  // namespace
