@@ -97,7 +97,7 @@ TEST(StationLogging, ThePositionsBandIsTheBandInUse) {
   bool heard_on_50 = false;
   keys.meanwhile([&] {
     heard_on_50 = wait_until([&] { return a.net->model.positions["B"].band_in_use == "50"; }, {&a},
-                             std::chrono::seconds(15));
+                             kNetDeadline);
   });
   logging_test::run_logging(b.log, keys);
   EXPECT_TRUE(heard_on_50) << "A hears B on " << a.net->model.positions["B"].band_in_use;
