@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "text.h"
+
 namespace kestrel {
 namespace {
 
@@ -75,8 +77,7 @@ bool is_mode_text(std::string_view text) {
 }  // namespace
 
 std::string station_mode_text(bool digital, std::string_view mode) {
-  std::string text = std::string(digital ? "D:" : "R:");
-  for (char c : mode) text += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  const std::string text = (digital ? "D:" : "R:") + con::upper_case(mode);
   return is_mode_text(text) ? text : "";
 }
 
