@@ -68,9 +68,13 @@ std::optional<size_t> adif_records_start(std::string_view text) {
   // A header is any text before the first tag when the file does not start
   // with one; it ends at <EOH>.
   if (text.empty() || text[0] == '<') return 0;
-  for (size_t open = text.find('<'); open != std::string_view::npos;
-       open = text.find('<', open + 1)) {
-    if (con::upper_case(text.substr(open, 5)) == "<EOH>") return open + 5;
+  return adif_header_end(text);
+}
+
+std::optional<size_t> adif_header_end(std::string_view bytes) {
+  for (size_t open = bytes.find('<'); open != std::string_view::npos;
+       open = bytes.find('<', open + 1)) {
+    if (con::upper_case(bytes.substr(open, 5)) == "<EOH>") return open + 5;
   }
   return std::nullopt;
 }

@@ -35,6 +35,9 @@ std::vector<AdifRecord> read_adif(std::string_view text, size_t max_records);
 // Where the records of an ADIF text start: 0, or just past the <EOH> of
 // its header; nothing when a header never ends.
 std::optional<size_t> adif_records_start(std::string_view text);
+// Just past the first <EOH> (any case) of a header's bytes; nothing when
+// they hold none.
+std::optional<size_t> adif_header_end(std::string_view bytes);
 // The records from `at` on (no header there), each handed to `each` with
 // the offset of its first tag, as read_adif reads them. Returns the offset
 // just past the last record ended: a reader of a file in parts goes on from

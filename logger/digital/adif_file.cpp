@@ -8,20 +8,6 @@
 #include "text.h"
 
 namespace kestrel {
-namespace {
-
-constexpr size_t kPartBytes = 64 * 1024;
-
-// Just past the first <EOH> (any case) of a header's bytes.
-std::optional<size_t> header_end(std::string_view bytes) {
-  for (size_t open = bytes.find('<'); open != std::string_view::npos;
-       open = bytes.find('<', open + 1)) {
-    if (con::upper_case(bytes.substr(open, 5)) == "<EOH>") return open + 5;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 bool read_adif_file(const std::string& path, long long offset, size_t max_records,
                     const std::function<void(AdifRecord&&, long long)>& each) {
@@ -31,15 +17,15 @@ bool read_adif_file(const std::string& path, long long offset, size_t max_record
   size_t read = 0;
   for (;;) {
     const long long next = held_at + static_cast<long long>(held.size());
-    const std::optional<std::string> part = con::read_file_part(path, next, kPartBytes);
+    const std::optional<std::string> part = con::read_file_part(path, next, kAdifPartBytes);
     if (!part) return false;
-    const bool at_end = part->size() < kPartBytes;
+    const bool at_end = part->size() < kAdifPartBytes;
     held += *part;
     size_t from = 0;
     // A file that starts with a tag has no header.
     if (header && held_at == 0 && (held.empty() || held[0] == '<')) header = false;
     if (header) {
-      const std::optional<size_t> start = header_end(held);
+      const std::optional<size_t> start = adif_header_end(held);
       // A header not ended yet: it is passed over, but for what may be the
       // start of its <EOH>.
       if (!start) {

@@ -9,6 +9,10 @@
 
 namespace kestrel {
 
+// The most records a journal is read for, and the bytes of one part.
+constexpr size_t kMostJournalRecords = 100000;
+constexpr size_t kAdifPartBytes = 64 * 1024;
+
 // The records of the file at `path` from `offset` on, as read_adif reads
 // the same bytes (a header is looked for only at offset 0), each with the
 // file offset of its first tag. At most `max_records`. False when the file

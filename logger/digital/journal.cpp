@@ -7,6 +7,7 @@
 
 #include "data/log_tables.h"
 #include "digital/adif.h"
+#include "digital/adif_file.h"
 #include "digital/journal_start.h"
 #include "records.h"
 
@@ -14,7 +15,6 @@ namespace kestrel {
 namespace {
 
 constexpr size_t kLongestText = 40;
-constexpr size_t kMostRecords = 100000;
 
 constexpr struct {
   DigitalOutcome outcome;
@@ -155,7 +155,7 @@ std::optional<LogIntent> intent_of(const AdifRecord& r) {
 
 std::vector<LogIntent> read_intents(std::string_view bytes) {
   std::vector<LogIntent> intents;
-  for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
+  for (const AdifRecord& r : read_adif(bytes, kMostJournalRecords)) {
     if (std::optional<LogIntent> intent = intent_of(r)) intents.push_back(std::move(*intent));
   }
   return intents;
@@ -214,7 +214,7 @@ std::optional<JournalEntry> journal_entry_of(const AdifRecord& r) {
 
 std::vector<JournalEntry> read_journal(std::string_view bytes) {
   std::vector<JournalEntry> entries;
-  for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
+  for (const AdifRecord& r : read_adif(bytes, kMostJournalRecords)) {
     if (std::optional<JournalEntry> e = journal_entry_of(r)) entries.push_back(std::move(*e));
   }
   return entries;

@@ -15,9 +15,7 @@
 namespace kestrel {
 namespace {
 
-constexpr size_t kMostRecords = 100000;
 constexpr const char* kSettledText = "settled up to";
-constexpr size_t kPartBytes = 64 * 1024;
 // Longer than any record the logger writes: a named record must end in it.
 constexpr size_t kLongestNamedRecord = 4096;
 // A point's list of records stays within one ADIF field.
@@ -53,7 +51,7 @@ std::optional<std::pair<long long, AdifRecord>> last_point(const std::string& pa
   const std::string marker = point_marker();
   long long end = con::file_size(path);
   while (end > 0) {
-    const long long from = std::max<long long>(0, end - static_cast<long long>(kPartBytes));
+    const long long from = std::max<long long>(0, end - static_cast<long long>(kAdifPartBytes));
     const std::optional<std::string> part =
         con::read_file_part(path, from, static_cast<size_t>(end - from) + marker.size() - 1);
     if (!part) return std::nullopt;
@@ -117,14 +115,15 @@ std::optional<Reading> read_for_start(const std::string& path) {
       reading = Reading{};
     }
   }
-  const bool read = read_adif_file(path, from, kMostRecords, [&](AdifRecord&& r, long long at) {
-    if (std::optional<JournalEntry> e = journal_entry_of(r)) {
-      reading.settling.take(*e, at);
-      if (e->outcome == DigitalOutcome::kReceived) remember(reading, e->qso);
-    } else if (std::optional<LogIntent> intent = intent_of(r)) {
-      reading.intents.emplace_back(at, std::move(*intent));
-    }
-  });
+  const bool read =
+      read_adif_file(path, from, kMostJournalRecords, [&](AdifRecord&& r, long long at) {
+        if (std::optional<JournalEntry> e = journal_entry_of(r)) {
+          reading.settling.take(*e, at);
+          if (e->outcome == DigitalOutcome::kReceived) remember(reading, e->qso);
+        } else if (std::optional<LogIntent> intent = intent_of(r)) {
+          reading.intents.emplace_back(at, std::move(*intent));
+        }
+      });
   if (!read) return std::nullopt;
   // Only the intents of QSOs still to log can matter.
   std::set<std::string> still;
@@ -182,7 +181,7 @@ std::vector<bool> journal_has_taken(const std::string& path, const std::vector<R
   };
   std::map<std::string, Held> by_qso;
   for (const ReceivedQso& q : qsos) by_qso.emplace(received_record_key(q), Held{});
-  read_adif_file(path, 0, kMostRecords, [&](AdifRecord&& r, long long) {
+  read_adif_file(path, 0, kMostJournalRecords, [&](AdifRecord&& r, long long) {
     const std::optional<LogIntent> intent = intent_of(r);
     const std::optional<JournalEntry> e = intent ? std::nullopt : journal_entry_of(r);
     if (!intent && !e) return;
@@ -208,10 +207,11 @@ std::vector<bool> journal_has_taken(const std::string& path, const std::vector<R
 
 std::optional<std::vector<JournalEntry>> read_logged_journal(const std::string& path) {
   std::vector<JournalEntry> logged;
-  const bool read = read_adif_file(path, 0, kMostRecords, [&logged](AdifRecord&& r, long long) {
-    std::optional<JournalEntry> e = journal_entry_of(r);
-    if (e && e->outcome == DigitalOutcome::kLogged) logged.push_back(std::move(*e));
-  });
+  const bool read =
+      read_adif_file(path, 0, kMostJournalRecords, [&logged](AdifRecord&& r, long long) {
+        std::optional<JournalEntry> e = journal_entry_of(r);
+        if (e && e->outcome == DigitalOutcome::kLogged) logged.push_back(std::move(*e));
+      });
   if (!read) return std::nullopt;
   return logged;
 }

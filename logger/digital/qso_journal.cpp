@@ -9,7 +9,6 @@
 namespace kestrel {
 namespace {
 
-constexpr size_t kMostRecords = 100000;
 constexpr const char* kBandField = "APP_KESTREL_BAND";
 
 }  // namespace
@@ -55,7 +54,7 @@ std::optional<JournalledQso> journalled_qso_of(const AdifRecord& r) {
 
 std::vector<JournalledQso> read_qso_journal(std::string_view bytes) {
   std::vector<JournalledQso> journal;
-  for (const AdifRecord& r : read_adif(bytes, kMostRecords)) {
+  for (const AdifRecord& r : read_adif(bytes, kMostJournalRecords)) {
     if (std::optional<JournalledQso> q = journalled_qso_of(r)) journal.push_back(std::move(*q));
   }
   return journal;
@@ -63,9 +62,10 @@ std::vector<JournalledQso> read_qso_journal(std::string_view bytes) {
 
 std::optional<std::vector<JournalledQso>> read_qso_journal_file(const std::string& path) {
   std::vector<JournalledQso> journal;
-  const bool read = read_adif_file(path, 0, kMostRecords, [&journal](AdifRecord&& r, long long) {
-    if (std::optional<JournalledQso> q = journalled_qso_of(r)) journal.push_back(std::move(*q));
-  });
+  const bool read =
+      read_adif_file(path, 0, kMostJournalRecords, [&journal](AdifRecord&& r, long long) {
+        if (std::optional<JournalledQso> q = journalled_qso_of(r)) journal.push_back(std::move(*q));
+      });
   if (!read) return std::nullopt;
   return journal;
 }

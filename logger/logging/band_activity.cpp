@@ -54,7 +54,7 @@ bool is_highlight(const std::string& datagram) {
 void send_replies(Run& run, const std::vector<WsjtxReply>& replies) {
   const BandActivityState& b = run.band_activity;
   for (const WsjtxReply& reply : replies) {
-    if (!b.highlights && is_highlight(reply.datagram)) continue;
+    if (!run.digital.options.highlights && is_highlight(reply.datagram)) continue;
     for (const WsjtxReplyAddress& to : b.reply_to) {
       if (to.id == reply.id) con::send_datagram(run.console, {to.address, to.port}, reply.datagram);
     }
@@ -91,7 +91,6 @@ void start_band_watch(Run& run) {
   BandActivityState& b = run.band_activity;
   if (run.settings.logging_mode != LoggingMode::kRealTime) return;
   b.watching = true;
-  b.highlights = run.digital.options.highlights;
   for (int band = 1; band <= kBandCount; ++band)
     b.watch.contest_bands[band] = band_in_contest(run, band);
 }

@@ -5,7 +5,6 @@
 #include <poll.h>
 
 #include <cstdio>
-#include <set>
 
 #include "colours.h"
 #include "console.h"
@@ -19,8 +18,6 @@ namespace kestrel {
 namespace {
 
 using con::End;
-
-constexpr int kNetRow = 24;
 
 double steady_now(const Run& run) {
   return run.console.backend.now();
@@ -37,11 +34,8 @@ const StationModel& model(const Run& run) {
 // QSOs stand (each was new where it was logged); the message rows say so.
 void note_same_qsos(Run& run) {
   StationNetState& s = run.station_net;
-  std::set<std::pair<std::string, std::string>> own;
-  for (int r = kFirstQsoRecord; r < run.log.next_record; ++r)
-    own.insert({run.log.records[r].call, run.log.records[r].band});
   for (const StationQso& q : others_qsos(model(run))) {
-    if (!own.count({q.qso->call, q.qso->band})) continue;
+    if (last_qso_on_band(run.log, q.qso->call, q.qso->band) == 0) continue;
     const std::string line = q.qso->call + " on " + q.qso->band + " MHz also logged at " +
                              q.position + " " + time_of(*q.qso);
     if (s.same_qsos_noted.insert(line).second) s.same_qsos.push_back(line);
@@ -162,16 +156,17 @@ void draw_net_lines(Run& run) {
   if (row != s.row_shown) {
     // Up to the rig's line, when there is one, which keeps its place.
     con::colour(c, con::kNormalText);
-    print_at(c, kNetRow, 1, con::spaces(rig_line_column(run) - 1));
+    print_at(c, kLoggingLayout.notice_row, 1, con::spaces(rig_line_column(run) - 1));
     if (!row.empty()) {
       con::colour(c, kTitleLine);
-      print_at(c, kNetRow, 1, " " + row + " ");
+      print_at(c, kLoggingLayout.notice_row, 1, " " + row + " ");
     }
     s.row_shown = row;
   }
   con::colour(c, con::kNormalText);
-  const int first = run.logging.top_offset + 11;
-  for (size_t i = 0; i < s.same_qsos.size() && first + static_cast<int>(i) <= 22; ++i)
+  const int first = run.logging.top_offset + kLoggingLayout.first_message;
+  for (size_t i = 0;
+       i < s.same_qsos.size() && first + static_cast<int>(i) <= kLoggingLayout.last_message; ++i)
     print_at(c, first + static_cast<int>(i), 1, s.same_qsos[i]);
   s.same_qsos.clear();
   con::locate(c, saved_row, saved_col);

@@ -432,11 +432,6 @@ void StationClient::send(const std::vector<StationMessage>& messages, bool repla
   shared_->changed.notify_all();
 }
 
-size_t StationClient::waiting_to_send() const {
-  std::lock_guard lock(shared_->mutex);
-  return shared_->outbox.size();
-}
-
 void StationClient::set_beacon(const StationMessage& beacon, bool send_now) {
   {
     std::lock_guard lock(shared_->mutex);

@@ -67,7 +67,6 @@ class StationClient {
   // waits (a new plan after a replay or a log change). Nothing is sent
   // before the first plan after each connect.
   void send(const std::vector<StationMessage>& messages, bool replace);
-  size_t waiting_to_send() const;
   // This position's beacon, sent now and then while connected; with
   // `send_now` (a change the others should hear of soon) at once too.
   void set_beacon(const StationMessage& beacon, bool send_now = false);

@@ -21,20 +21,16 @@ constexpr size_t kLargestMode = 14;
 bool is_letter_or_digit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool printable(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 bool digits_of_length(std::string_view text, size_t length) {
-  return text.size() == length && std::all_of(text.begin(), text.end(), is_digit);
+  return text.size() == length && all_digits(text);
 }
 
 // A whole number from 0 to `largest`, written without sign or leading zeros.
 std::optional<int> whole_number(std::string_view text, int largest) {
-  if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0') ||
-      !std::all_of(text.begin(), text.end(), is_digit))
+  if (!all_digits(text) || text.size() > 6 || (text.size() > 1 && text[0] == '0'))
     return std::nullopt;
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
@@ -43,7 +39,7 @@ std::optional<int> whole_number(std::string_view text, int largest) {
 }
 
 bool is_band_text(std::string_view text) {
-  return text.size() >= 2 && text.size() <= 5 && std::all_of(text.begin(), text.end(), is_digit);
+  return text.size() >= 2 && text.size() <= 5 && all_digits(text);
 }
 bool is_call_text(std::string_view text) {
   return !text.empty() && text.size() <= kLargestCall && printable(text) &&

@@ -29,7 +29,8 @@ StationMessage qso_message(const StationNet& net, const LogTables& own_log, int 
 // After a log change the new generation is above every one this position
 // has used, even one whose messages are still on their way back.
 void send_plan(StationNet& net, const LogTables& own_log, bool log_changed) {
-  SendingPlan plan = sending_plan(net.model, own_log);
+  // After a log change every record goes in a new generation: nothing to compare.
+  SendingPlan plan = log_changed ? SendingPlan{} : sending_plan(net.model, own_log);
   if (log_changed) {
     const auto own = net.model.positions.find(net.model.own_position);
     const int held = own == net.model.positions.end() ? 0 : own->second.generation;

@@ -18,8 +18,7 @@ struct WsjtxReplyAddress {
 };
 
 struct BandActivityState {
-  bool watching = false;   // from the start of real-time logging to the print menu
-  bool highlights = true;  // the decodes coloured in WSJT-X (off with --no-highlights)
+  bool watching = false;  // from the start of real-time logging to the print menu
   // A Status or a Decode has come: from then on the help tells the command FT.
   bool wsjtx_heard = false;
   BandWatch watch;
